@@ -1,0 +1,107 @@
+// Sweeps hypotenuses from 1e-3 to 1e9 and heights from c·1e-9 to c/2 through the
+// hypotenuse-and-height case. For each input: the time of the fast search (best of a few
+// runs), and, where the step-by-step search ends within the pass limit, whether all six
+// texts and kept values agree.
+//   search_sweep [hypotenuses-per-decade=4] [heights=24] [pass-limit=1000000] [part/parts]
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fake_solver_view.h"
+#include "platform/float_error.h"
+#include "platform/number_text.h"
+#include "solver/solver.h"
+
+using namespace trigolo;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+std::string Text(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7g", v);  // the C locale is in force here
+    return buf;
+}
+
+struct Outcome {
+    FakeSolverView view;
+    SearchStats stats;
+    bool failed = false;
+    std::array<Extended, 7> kept{};
+};
+
+Outcome Solve(const std::string& c, const std::string& h, SearchMode mode, std::uint64_t limit) {
+    Outcome out;
+    TriangleSolver solver(out.view);
+    solver.Mode = mode;
+    solver.ReferencePassLimit = limit;
+    out.view.Enter({{3, c.c_str()}, {4, h.c_str()}});
+    try {
+        solver.TrigoloClick();
+    } catch (const FloatError&) {
+        out.failed = true;
+    }
+    out.stats = solver.LastSearch;
+    out.kept = solver.KeptValue;
+    return out;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int perDecade = argc > 1 ? std::atoi(argv[1]) : 4;
+    const int heights = argc > 2 ? std::atoi(argv[2]) : 24;
+    const std::uint64_t limit = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000;
+    int part = 0, parts = 1;
+    if (argc > 4) std::sscanf(argv[4], "%d/%d", &part, &parts);
+
+    long inputs = 0, compared = 0, mismatches = 0, unfinished = 0, referenceErrors = 0, closed = 0,
+         fastErrors = 0, messages = 0;
+    double worstUs = 0;
+    std::string worstInput;
+    std::uint64_t mostPasses = 0;
+    for (int i = 0; i <= 12 * perDecade; ++i) {
+        if (i % parts != part) continue;
+        const double c = 1e-3 * std::pow(10.0, double(i) / perDecade);
+        for (int j = 0; j < heights; ++j) {
+            // c·1e-9 up to c/2, the last one exactly c/2.
+            const double h = j + 1 == heights ? c / 2 : c * 1e-9 * std::pow(0.5e9, double(j) / (heights - 1));
+            const std::string cs = Text(c), hs = Text(h);
+            ++inputs;
+
+            double best = 1e99;
+            Outcome fast;
+            for (int r = 0; r < 3; ++r) {
+                const auto t0 = Clock::now();
+                fast = Solve(cs, hs, SearchMode::Fast, 0);
+                best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            }
+            if (best > worstUs) worstUs = best, worstInput = cs + " " + hs;
+            closed += fast.stats.closedFormula;
+            fastErrors += fast.failed;
+            messages += !fast.view.messages.empty();
+
+            const Outcome ref = Solve(cs, hs, SearchMode::ReferenceSteps, limit);
+            if (ref.failed) { ++referenceErrors; continue; }
+            if (ref.stats.referenceUnfinished) { ++unfinished; continue; }
+            ++compared;
+            mostPasses = std::max(mostPasses, ref.stats.passes);
+            bool same = !fast.stats.closedFormula && ref.stats.passes == fast.stats.passes && ref.kept == fast.kept;
+            for (int f = 1; f <= 6; ++f) same = same && ref.view.text[f] == fast.view.text[f];
+            if (!same) {
+                ++mismatches;
+                std::printf("MISMATCH c=%s h=%s passes ref %llu fast %llu closed %d\n", cs.c_str(), hs.c_str(),
+                            (unsigned long long)ref.stats.passes, (unsigned long long)fast.stats.passes,
+                            fast.stats.closedFormula);
+            }
+        }
+    }
+    std::printf("inputs %ld, compared with the step search %ld (most passes %llu), mismatches %ld\n", inputs,
+                compared, (unsigned long long)mostPasses, mismatches);
+    std::printf("step search unfinished (limit %llu or endless) %ld, ended in an arithmetic error %ld\n",
+                (unsigned long long)limit, unfinished, referenceErrors);
+    std::printf("fast: closed formula %ld, arithmetic errors %ld, messages %ld\n", closed, fastErrors, messages);
+    std::printf("worst fast time %.1f us at c=%s\n", worstUs, worstInput.c_str());
+    return mismatches == 0 && fastErrors == 0 && messages == 0 ? 0 : 1;
+}

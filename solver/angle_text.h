@@ -1,0 +1,18 @@
+#pragma once
+// Conversions between the degrees-minutes-seconds text of an angle field
+// ("36°52'11''63", 12 characters) and a decimal-degree text ("36.869897646").
+#include <string>
+#include <string_view>
+
+namespace trigolo {
+
+// DMS text to "00.000000000"; blanks count as 0; groups are read at face value (75
+// minutes are 1.25 degrees). A text that does not have digits at the digit places raises
+// ConvertError.
+std::string DmsToDecimal(std::string_view dms);
+
+// Decimal text (blanks in digit places count as 0) to a 12-character DMS text. Values
+// that would carry to 100 degrees show 99°59'59''99. Unreadable text raises ConvertError.
+std::string DecimalToDms(std::string_view decimal);
+
+}  // namespace trigolo
