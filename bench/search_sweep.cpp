@@ -19,9 +19,9 @@ using namespace trigolo;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-std::string Text(double v) {
+std::string Text(double v, int digits = 7) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", v);  // the C locale is in force here
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);  // the C locale is in force here
     return buf;
 }
 
@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
         const double c = 1e-3 * std::pow(10.0, double(i) / perDecade);
         for (int j = 0; j < heights; ++j) {
             // c·1e-9 up to c/2, the last one exactly c/2.
-            const double h = j + 1 == heights ? c / 2 : c * 1e-9 * std::pow(0.5e9, double(j) / (heights - 1));
-            const std::string cs = Text(c), hs = Text(h);
+            const std::string cs = Text(c);
+            const double typedC = std::strtod(cs.c_str(), nullptr);
+            // The last height is exactly half the typed hypotenuse.
+            const std::string hs = j + 1 == heights ? Text(typedC / 2, 17)
+                                                    : Text(c * 1e-9 * std::pow(0.5e9, double(j) / (heights - 1)));
             ++inputs;
 
             double best = 1e99;

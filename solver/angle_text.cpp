@@ -5,6 +5,7 @@
 
 #include "platform/extended.h"
 #include "platform/float_error.h"
+#include "platform/german_texts.h"
 #include "platform/number_text.h"
 
 namespace trigolo {
@@ -27,7 +28,11 @@ std::vector<std::string_view> Characters(std::string_view text) {
     return out;
 }
 
-int TwoDigits(const std::vector<std::string_view>& chars, std::size_t first) {
+[[noreturn]] void Unreadable(std::string_view text) {
+    throw ConvertError(texts::Format1(texts::kNotAFloat, std::string(text)));
+}
+
+int TwoDigits(const std::vector<std::string_view>& chars, std::size_t first, std::string_view text) {
     int v = 0;
     for (std::size_t i = first; i < first + 2; ++i) {
         const std::string_view c = chars[i];
@@ -36,7 +41,7 @@ int TwoDigits(const std::vector<std::string_view>& chars, std::size_t first) {
         } else if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') {
             v = v * 10 + (c[0] - '0');
         } else {
-            throw ConvertError("no digit in an angle's digit place");
+            Unreadable(text);
         }
     }
     return v;
@@ -48,9 +53,9 @@ std::string Two(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 std::string DmsToDecimal(std::string_view dms) {
     const auto chars = Characters(dms);
-    if (chars.size() < 12) throw ConvertError("angle text too short");
-    const Extended deg = TwoDigits(chars, 0), min = TwoDigits(chars, 3), sec = TwoDigits(chars, 6),
-                   hund = TwoDigits(chars, 10);
+    if (chars.size() < 12) Unreadable(dms);
+    const Extended deg = TwoDigits(chars, 0, dms), min = TwoDigits(chars, 3, dms), sec = TwoDigits(chars, 6, dms),
+                   hund = TwoDigits(chars, 10, dms);
     const Extended x = deg + min / 60.0L + sec / 3600.0L + hund / 360000.0L;
     return FormatFloat("00.000000000", x);
 }
@@ -63,7 +68,7 @@ std::string DecimalToDms(std::string_view decimal) {
     const Extended a = StrToFloat(text);
     if (!(a >= 0) || a >= 100.0L) {
         if (a >= 100.0L) return "99°59'59''99";
-        throw ConvertError("negative angle");
+        Unreadable(decimal);
     }
     long long deg = static_cast<long long>(std::trunc(a));
     const Extended t = (a - std::trunc(a)) * 3600.0L;

@@ -1,0 +1,21 @@
+// Trigolo: solves a right-angled triangle from two known values.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "platform/application.h"
+#include "platform/dialog_service.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Trigolo");
+    // Standard dialogs speak German, as the program's own messages do.
+    QTranslator qtGerman;
+    if (qtGerman.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+
+    trigolo::QtDialogService dialogs;
+    trigolo::Application application(dialogs);
+    application.CreateForms();
+    return application.Run();
+}

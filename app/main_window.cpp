@@ -1,0 +1,218 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "about/about_box.h"
+#include "app/layout.h"
+#include "app/value_controls.h"
+#include "platform/application.h"
+#include "platform/colors.h"
+#include "platform/dialog_service.h"
+#include "settings/color_dialog.h"
+#include "solver/angle_text.h"
+#include "support/maker_settings.h"
+
+namespace trigolo {
+
+namespace {
+constexpr int kClientWidth = 752, kClientHeight = 339;
+constexpr int kLeft = 272, kTop = 251;
+}  // namespace
+
+TDlg_Trigolo::TDlg_Trigolo(DialogService& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      solver_(*this) {
+    setObjectName("Dlg_Trigolo");
+    setWindowTitle("Trigolo");
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kLeft, kTop);
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    font.setPixelSize(11);
+    setFont(font);
+
+    controls_ = BuildControls(this, MainWindowLayout());
+    for (int f = 1; f <= kFieldCount; ++f) {
+        boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
+        edits_[f] = static_cast<QLineEdit*>(controls_.at("TGEdit" + std::to_string(f)));
+    }
+    CalculateButton()->setEnabled(false);
+    Connect();
+    FormCreate();
+}
+
+TDlg_Trigolo::~TDlg_Trigolo() = default;
+
+template <class Handler>
+void TDlg_Trigolo::Guarded(Handler&& handler) {
+    RunGuarded(dialogs_, this, std::forward<Handler>(handler));
+}
+
+QPushButton* TDlg_Trigolo::CalculateButton() const { return static_cast<QPushButton*>(controls_.at("TGButton1")); }
+
+void TDlg_Trigolo::Connect() {
+    for (int f = 1; f <= kFieldCount; ++f) {
+        connect(boxes_[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { TGCheckBoxMouseUp(); }); });
+        connect(static_cast<ValueEdit*>(edits_[f]), &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { TGEditKeyDown(f); }); });
+        if (f <= 4) {
+            QLineEdit* edit = edits_[f];
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guarded([this, edit] { TGEdit1Change(edit); }); });
+        }
+    }
+    auto onClick = [this](const char* name, void (TDlg_Trigolo::*handler)()) {
+        connect(static_cast<QPushButton*>(controls_.at(name)), &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick("TGButton1", &TDlg_Trigolo::TrigoloClick);
+    onClick("Button1", &TDlg_Trigolo::Button1Click);
+    onClick("Button2", &TDlg_Trigolo::Button2Click);
+    onClick("Button3", &TDlg_Trigolo::Button3Click);
+    connect(static_cast<QPushButton*>(controls_.at("BitBtn1")), &QPushButton::clicked, this, &QWidget::close);
+    // The About box: F1.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { Guarded([this] { About1Click(); }); });
+}
+
+void TDlg_Trigolo::FormCreate() {
+    // Each step runs even when an earlier one failed; each failure gets its own box.
+    Guarded([this] {
+        FieldColor = clWindow;
+        TextColor = clBlack;
+    });
+    Guarded([this] { solver_.DecimalNotation = true; });
+    Guarded([this] { solver_.FieldTyped.fill(true); });
+}
+
+void TDlg_Trigolo::FormShow() { TGCheckBoxMouseUp(); }
+
+void TDlg_Trigolo::FormClose() {}
+
+void TDlg_Trigolo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TDlg_Trigolo::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormClose(); });
+    event->accept();  // a failed store never keeps the window open
+}
+
+void TDlg_Trigolo::SetReadOnly(int field, bool readOnly) { edits_[field]->setReadOnly(readOnly); }
+
+void TDlg_Trigolo::TGCheckBoxMouseUp() {
+    const bool betaMarked = boxes_[6]->isChecked(), alphaMarked = boxes_[5]->isChecked();
+    int marks = 0;
+    for (int f = 1; f <= kFieldCount; ++f) marks += boxes_[f]->isChecked();
+    if (marks == 2) {
+        for (int f = 1; f <= kFieldCount; ++f) {
+            if (boxes_[f]->isChecked()) continue;
+            boxes_[f]->setEnabled(false);
+            SetReadOnly(boxes_[f]->Tag, true);
+        }
+        CalculateButton()->setEnabled(true);
+    } else {
+        for (QWidget* child : controls_.at("TGPanel2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
+        for (int f = 1; f <= kFieldCount; ++f) SetReadOnly(f, false);
+        CalculateButton()->setEnabled(false);
+    }
+    if (betaMarked) {
+        boxes_[5]->setEnabled(false), SetReadOnly(5, true);
+        boxes_[6]->setEnabled(true), SetReadOnly(6, false);
+    } else if (alphaMarked) {
+        boxes_[5]->setEnabled(true), SetReadOnly(5, false);
+        boxes_[6]->setEnabled(false), SetReadOnly(6, true);
+    }
+    UpdateColors();
+}
+
+void TDlg_Trigolo::UpdateColors() {
+    for (int f = 1; f <= kFieldCount; ++f) {
+        QLineEdit* edit = edits_[f];
+        QPalette palette = edit->palette();
+        const QColor back = ToQColor(edit->isReadOnly() ? clBtnFace : FieldColor);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Text, ToQColor(TextColor));
+        edit->setPalette(palette);
+    }
+}
+
+void TDlg_Trigolo::TGEdit1Change(QLineEdit* field) {
+    const QString text = field->text();
+    if (text.isEmpty()) return;
+    QString kept;
+    int points = 0;
+    bool cut = false;
+    for (QChar ch : text) {
+        if (ch == '.') ++points;
+        if ((ch >= '0' && ch <= '9') || (ch == '.' && points <= 1)) {
+            kept += ch;
+            continue;
+        }
+        if (ch == ',') kept += '.';
+        cut = true;
+        break;
+    }
+    if (cut) {
+        field->setText(kept);  // raises the change again, which drops a second point
+        field->setCursorPosition(static_cast<int>(kept.size()));
+    }
+    UpdateColors();
+}
+
+void TDlg_Trigolo::TGEditKeyDown(int field) { solver_.FieldTyped[field] = true; }
+
+void TDlg_Trigolo::TrigoloClick() { solver_.TrigoloClick(); }
+
+void TDlg_Trigolo::Button1Click() {
+    // Switches both angle fields between decimal degrees and degrees, minutes, seconds.
+    solver_.DecimalNotation = !solver_.DecimalNotation;
+    auto* button = static_cast<QPushButton*>(controls_.at("Button1"));
+    button->setText(solver_.DecimalNotation ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
+    for (int f : {5, 6}) {
+        const std::string text = FieldText(f);
+        SetFieldText(f, solver_.DecimalNotation ? DmsToDecimal(text) : DecimalToDms(text));
+    }
+}
+
+void TDlg_Trigolo::Button2Click() {
+    TDlg_TGColor dialog(this);
+    dialog.FieldColor = FieldColor;
+    dialog.TextColor = TextColor;
+    if (dialogs_.ShowModal(dialog) == ModalResult::Ok) {
+        FieldColor = dialog.FieldColor;
+        TextColor = dialog.TextColor;
+        UpdateColors();
+    }
+}
+
+void TDlg_Trigolo::Button3Click() { dialogs_.OpenUrl(QUrl(QString::fromUtf8(maker::kHomePage))); }
+
+void TDlg_Trigolo::About1Click() {
+    if (about_) dialogs_.ShowModal(*about_);
+}
+
+bool TDlg_Trigolo::IsMarked(int field) const { return boxes_[field]->isChecked(); }
+
+std::string TDlg_Trigolo::FieldText(int field) const { return edits_[field]->text().toStdString(); }
+
+void TDlg_Trigolo::SetFieldText(int field, const std::string& text) {
+    edits_[field]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TDlg_Trigolo::ShowMessage(const std::string& text, MessageKind kind) { dialogs_.MessageDlg(this, DisplayText(text), kind); }
+
+void TDlg_Trigolo::SetBusyCursor(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace trigolo

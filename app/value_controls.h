@@ -1,0 +1,50 @@
+#pragma once
+// The check boxes and value fields of the main window, with the two events the window
+// needs that Qt does not give directly.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace trigolo {
+
+// Reports every mouse-button release over it, after its own handling (which toggles it on
+// a left click), whatever the button.
+class MarkBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    int Tag = 0;
+
+signals:
+    void mouseReleased();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QCheckBox::mouseReleaseEvent(event);
+        event->accept();
+        emit mouseReleased();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QCheckBox::mousePressEvent(event);
+        event->accept();  // keep the release here for the other buttons too
+    }
+};
+
+// Reports every key that reaches the field, before the field handles it. Keys taken for
+// moving the focus (Tab) never reach it.
+class ValueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void keyDown();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        emit keyDown();
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+}  // namespace trigolo
