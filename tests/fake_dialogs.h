@@ -1,0 +1,34 @@
+#pragma once
+// Answers the windows' modal boxes without a person and records what they would show.
+#include <QDialog>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "platform/dialog_service.h"
+
+class FakeDialogs : public trigolo::DialogService {
+public:
+    struct Shown {
+        QString text;
+        trigolo::MessageKind kind;
+    };
+    std::vector<Shown> messages;
+    QStringList errorBoxes;
+    QList<QUrl> openedUrls;
+    // Modal dialogs are handed here while shown; the answer is the result.
+    std::function<trigolo::ModalResult(QDialog&)> answerDialog = [](QDialog&) { return trigolo::ModalResult::Cancel; };
+    std::deque<std::optional<QColor>> colorAnswers;
+
+    void MessageDlg(QWidget*, const QString& text, trigolo::MessageKind kind) override { messages.push_back({text, kind}); }
+    void ErrorBox(QWidget*, const QString& text) override { errorBoxes << text; }
+    trigolo::ModalResult ShowModal(QDialog& dialog) override { return answerDialog(dialog); }
+    std::optional<QColor> ChooseColor(QWidget*) override {
+        if (colorAnswers.empty()) return std::nullopt;
+        auto answer = colorAnswers.front();
+        colorAnswers.pop_front();
+        return answer;
+    }
+    void OpenUrl(const QUrl& url) override { openedUrls << url; }
+    void Clear() { messages.clear(), errorBoxes.clear(), openedUrls.clear(); }
+};

@@ -1,0 +1,281 @@
+// The main window on the offscreen platform: layout, marks, filter, Calculate, messages.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/value_controls.h"
+#include "fake_dialogs.h"
+#include "platform/colors.h"
+#include "settings/color_dialog.h"
+#include "solver/messages.h"
+
+using namespace trigolo;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    FakeDialogs dialogs;
+    std::unique_ptr<TDlg_Trigolo> w;
+
+    MarkBox* box(int f) { return w->CheckBox(f); }
+    QLineEdit* edit(int f) { return w->Edit(f); }
+    void clickBox(int f, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(box(f), button); }
+    void type(int f, const QString& keys) {
+        edit(f)->setFocus();
+        edit(f)->selectAll();
+        if (keys.isEmpty()) QTest::keyClick(edit(f), Qt::Key_Delete);
+        else QTest::keyClicks(edit(f), keys);
+    }
+    // Marks two fields with the mouse, types their values and presses Calculate.
+    void calculate(int f1, const QString& v1, int f2, const QString& v2) {
+        clickBox(f1), type(f1, v1), clickBox(f2), type(f2, v2);
+        QVERIFY(w->CalculateButton()->isEnabled());
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+    }
+    QColor base(int f) { return edit(f)->palette().color(QPalette::Base); }
+
+private slots:
+    void init() {
+        dialogs = FakeDialogs{};
+        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void windowHasItsFixedLayout() {
+        QCOMPARE(w->windowTitle(), QString("Trigolo"));
+        QCOMPARE(w->size(), QSize(752, 339));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(edit(1)->geometry(), QRect(50, 32, 90, 27));
+        QCOMPARE(edit(6)->geometry(), QRect(192, 68, 104, 27));
+        QCOMPARE(box(5)->geometry(), QRect(168, 34, 17, 17));
+        QCOMPARE(w->CalculateButton()->text(), QString("Calculate"));
+        QCOMPARE(w->Control("TGPanel2")->geometry(), QRect(427, 15, 313, 199));
+        QCOMPARE(edit(5)->text(), QString("  .   "));
+        QCOMPARE(edit(1)->font().pixelSize(), 16);
+        QVERIFY(edit(1)->font().bold());
+    }
+
+    void tabOrderFollowsTheLayout() {
+        // Calculate is disabled at start and is skipped.
+        const QStringList expected = {"TGCheckBox1", "TGEdit1", "TGCheckBox2", "TGEdit2", "TGCheckBox3", "TGEdit3",
+                                      "TGCheckBox4", "TGEdit4", "TGCheckBox5", "TGCheckBox6", "Button2", "Button1",
+                                      "TGEdit5", "TGEdit6", "UpDown", "LeftRight", "Memo1", "BitBtn1", "Button3"};
+        box(1)->setFocus();
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void marksLockFieldsAndEnableCalculate() {
+        clickBox(1);
+        QVERIFY(!w->CalculateButton()->isEnabled());
+        for (int f = 1; f <= 6; ++f) QVERIFY(box(f)->isEnabled() && !edit(f)->isReadOnly());
+        clickBox(3);
+        QVERIFY(w->CalculateButton()->isEnabled());
+        for (int f : {2, 4, 5, 6}) {
+            QVERIFY(!box(f)->isEnabled());
+            QVERIFY(edit(f)->isReadOnly());
+            QCOMPARE(base(f), ToQColor(clBtnFace));
+        }
+        for (int f : {1, 3}) QCOMPARE(base(f), ToQColor(clWindow));
+        // Unmarking one opens everything again and keeps the texts.
+        edit(2)->setText("7.0000");
+        clickBox(3);
+        QVERIFY(!w->CalculateButton()->isEnabled());
+        for (int f = 1; f <= 6; ++f) QVERIFY(box(f)->isEnabled() && !edit(f)->isReadOnly());
+        QCOMPARE(edit(2)->text(), QString("7.0000"));
+    }
+
+    void anglesExcludeEachOther() {
+        clickBox(5);
+        QVERIFY(!box(6)->isEnabled() && edit(6)->isReadOnly() && box(5)->isEnabled());
+        clickBox(5);
+        clickBox(6);
+        QVERIFY(!box(5)->isEnabled() && edit(5)->isReadOnly() && box(6)->isEnabled());
+    }
+
+    void otherButtonsEvaluateWithoutToggling() {
+        box(1)->setChecked(true);  // as from the keyboard: no evaluation yet
+        box(2)->setChecked(true);
+        QVERIFY(!w->CalculateButton()->isEnabled());
+        clickBox(4, Qt::RightButton);
+        QVERIFY(!box(4)->isChecked());
+        QVERIFY(w->CalculateButton()->isEnabled());
+        QVERIFY(!box(4)->isEnabled());
+    }
+
+    void keyboardToggleDoesNotEvaluate() {
+        box(1)->setFocus();
+        QTest::keyClick(box(1), Qt::Key_Space);
+        QVERIFY(box(1)->isChecked());
+        box(2)->setFocus();
+        QTest::keyClick(box(2), Qt::Key_Space);
+        QVERIFY(!w->CalculateButton()->isEnabled());
+        QVERIFY(box(3)->isEnabled());
+    }
+
+    void bothAnglesFromTheKeyboardTakeTheBetaBranch() {
+        edit(5)->setText("30");
+        edit(6)->setText("60");
+        box(5)->setChecked(true);
+        box(6)->setChecked(true);
+        clickBox(1, Qt::MiddleButton);
+        QVERIFY(w->CalculateButton()->isEnabled());
+        QVERIFY(!box(5)->isEnabled() && edit(5)->isReadOnly());
+        QVERIFY(box(6)->isEnabled() && !edit(6)->isReadOnly());
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0].text, DisplayText(ErrorText(7)));
+    }
+
+    void numericFilter_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("pasted comma") << "12,5" << "12.";
+        QTest::newRow("second point") << "1.2.3" << "1.2";
+        QTest::newRow("letter") << "12a34" << "12";
+        QTest::newRow("minus") << "-3" << "";
+        QTest::newRow("comma after point") << "1.5," << "1.5";
+        QTest::newRow("exponent") << "1e5" << "1";
+        QTest::newRow("blank") << "1 2" << "1";
+        QTest::newRow("plain") << "3.25" << "3.25";
+    }
+    void numericFilter() {
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        edit(1)->setText(input);
+        QCOMPARE(edit(1)->text(), result);
+    }
+
+    void typedCommaBecomesAPoint() {
+        edit(2)->setFocus();
+        QTest::keyClicks(edit(2), "12,5");
+        QCOMPARE(edit(2)->text(), QString("12.5"));
+        QCOMPARE(edit(2)->cursorPosition(), 4);
+    }
+
+    void everyKeyMarksTheFieldTyped() {
+        w->Solver().FieldTyped.fill(false);
+        edit(3)->setText("5");  // text the program writes does not count
+        QVERIFY(!w->Solver().FieldTyped[3]);
+        edit(3)->setFocus();
+        QTest::keyClick(edit(3), Qt::Key_Left);
+        QVERIFY(w->Solver().FieldTyped[3]);
+        edit(5)->setFocus();
+        QTest::keyClick(edit(5), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(w->Solver().FieldTyped[5]);
+        QVERIFY(!w->Solver().FieldTyped[4]);
+    }
+
+    void calculateWritesTheFields() {
+        calculate(1, "3", 2, "4");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(edit(3)->text(), QString("5.0000"));
+        QCOMPARE(edit(4)->text(), QString("2.4000"));
+        QCOMPARE(edit(5)->text(), QString("36.869897646"));
+        QCOMPARE(edit(6)->text(), QString("53.130102354"));
+        // Recompute from c and alpha, untouched: their full-precision kept values.
+        clickBox(1), clickBox(2), clickBox(3), clickBox(5);
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(edit(1)->text(), QString("3.0000"));
+        QCOMPARE(edit(2)->text(), QString("4.0000"));
+    }
+
+    void hypotenuseAndHeight() {
+        calculate(3, "5", 4, "2.4");
+        QCOMPARE(edit(1)->text(), QString("4.0000"));
+        QCOMPARE(edit(2)->text(), QString("3.0000"));
+        QCOMPARE(edit(4)->text(), QString("2.4000"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void refusalsShowTheirMessage() {
+        calculate(1, "5", 3, "5");
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0].text, QString::fromUtf8("Fehler  1 : c muß größer als a sein!"));
+        QCOMPARE(dialogs.messages[0].kind, MessageKind::Error);
+        QCOMPARE(edit(2)->text(), QString());
+    }
+
+    void emptyMarkedFieldWarns() {
+        calculate(1, "3", 2, "");
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0].kind, MessageKind::Warning);
+        QVERIFY(dialogs.messages[0].text.contains("Beispiel:  12.345"));
+        QVERIFY(!dialogs.messages[0].text.contains('\r'));
+        QVERIFY(w->Solver().FieldTyped[2]);
+        type(2, "4");
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(edit(3)->text(), QString("5.0000"));
+    }
+
+    void arithmeticFailureGoesToTheCentralErrorBox() {
+        calculate(1, "0", 2, "4");
+        QCOMPARE(dialogs.errorBoxes, QStringList{"Gleitkommadivision durch Null."});
+        QVERIFY(w->isVisible());
+        dialogs.Clear();
+        type(1, "1e300");  // the filter keeps "1": type a huge number instead
+        type(1, QString(310, '9'));
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(dialogs.errorBoxes, QStringList{QString::fromUtf8("Gleitkommaüberlauf.")});
+        for (int f = 1; f <= 6; ++f) {
+            QVERIFY(!edit(f)->text().contains("inf", Qt::CaseInsensitive));
+            QVERIFY(!edit(f)->text().contains("nan", Qt::CaseInsensitive));
+        }
+    }
+
+    void colorsApplyToEditableFields() {
+        w->FieldColor = RGBColor(255, 255, 0);
+        w->TextColor = RGBColor(0, 0, 255);
+        clickBox(1), clickBox(2);
+        QCOMPARE(base(1), QColor(255, 255, 0));
+        QCOMPARE(base(3), ToQColor(clBtnFace));
+        for (int f = 1; f <= 6; ++f) QCOMPARE(edit(f)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+
+    void colorsDialogOkRecolours() {
+        dialogs.answerDialog = [](QDialog& d) {
+            auto& colors = static_cast<TDlg_TGColor&>(d);
+            colors.FieldColor = RGBColor(0, 255, 0);
+            return ModalResult::Ok;
+        };
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button2")), Qt::LeftButton);
+        QCOMPARE(base(1), QColor(0, 255, 0));
+        QCOMPARE(w->FieldColor, RGBColor(0, 255, 0));
+    }
+
+    void keyboardRules() {
+        // Enter presses only a focused button; Escape does nothing.
+        clickBox(1), type(1, "3"), clickBox(2), type(2, "4");
+        QTest::keyClick(edit(2), Qt::Key_Return);
+        QCOMPARE(edit(3)->text(), QString());
+        QTest::keyClick(edit(2), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        w->CalculateButton()->setFocus();
+        QTest::keyClick(w->CalculateButton(), Qt::Key_Return);
+        QCOMPARE(edit(3)->text(), QString("5.0000"));
+    }
+
+    void homePageButtonOpensTheAddress() {
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button3")), Qt::LeftButton);
+        QCOMPARE(dialogs.openedUrls.size(), 1);
+        QCOMPARE(dialogs.openedUrls[0].host(), QString("www.trigolo.example"));
+    }
+
+    void exitCloses() {
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("BitBtn1")), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
