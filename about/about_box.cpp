@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include "support/maker_settings.h"
 
@@ -18,7 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Customize
         (new QLabel(QString::fromUtf8(row.left), this))->move(6, row.top);
         (new QLabel(QString::fromUtf8(row.right), this))->move(94, row.top);
     }
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    auto* ok = new QPushButton("OK", this);
+    // The icon theme lookup is slow; the box is hidden until asked for.
+    QTimer::singleShot(0, ok, [ok] { ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton)); });
     ok->setGeometry(132, 304, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

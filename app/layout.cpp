@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -74,14 +75,11 @@ constexpr std::array<const char*, 5> kHelp = {
 };
 
 QFont MakeFont(const FontSpec& spec) {
+    // The layout's faces ("MS Sans Serif", "Arial", "BankGothic Md BT", the Symbol font for
+    // the Greek letters) are not on Linux; Liberation Sans stands in for all of them (it is
+    // metric-compatible with Arial and has the Greek letters), so start-up loads one family.
     QFont font;
-    switch (spec.face) {
-        case FontFace::Default:
-        case FontFace::SansSerif: font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}); break;
-        case FontFace::Arial: font.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"}); break;
-        case FontFace::BankGothic: font.setFamilies({"BankGothic Md BT", "DejaVu Sans", "Liberation Sans"}); break;
-        case FontFace::Greek: font.setFamilies({"DejaVu Serif", "Liberation Serif", "DejaVu Sans"}); break;
-    }
+    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     return font;
@@ -133,7 +131,13 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
         case K::Button: {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(true);  // Enter presses a button only while it has the focus
-            if (spec.kind == K::CloseButton) button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+            if (spec.kind == K::CloseButton) {
+                // The style's icon comes from the icon theme, whose lookup costs more than the
+                // rest of the window: fetch it once the window is up.
+                QTimer::singleShot(0, button, [button] {
+                    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+                });
+            }
             return button;
         }
         case K::CheckBox: {
@@ -154,6 +158,8 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
 
 std::span<const ControlSpec> MainWindowLayout() { return kMain; }
 std::span<const char* const> HelpText() { return kHelp; }
+
+QFont LayoutFont(const FontSpec& spec) { return MakeFont(spec); }
 
 std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     std::map<std::string, QWidget*> byName;

@@ -6,6 +6,7 @@
 
 #include "platform/tcolor.h"
 
+class QFont;
 class QWidget;
 
 namespace trigolo {
@@ -34,6 +35,9 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> MainWindowLayout();
+
+// The installed font that stands in for a face of the layout.
+QFont LayoutFont(const FontSpec& spec);
 
 // The help text of the memo, one entry per line.
 std::span<const char* const> HelpText();

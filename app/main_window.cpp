@@ -32,10 +32,7 @@ TDlg_Trigolo::TDlg_Trigolo(DialogService& dialogs, QWidget* parent)
     setWindowTitle("Trigolo");
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(LayoutFont(FontSpec{}));
 
     controls_ = BuildControls(this, MainWindowLayout());
     for (int f = 1; f <= kFieldCount; ++f) {
