@@ -203,6 +203,7 @@ std::string TDlg_Trigolo::FieldText(int field) const { return edits_[field]->tex
 
 void TDlg_Trigolo::SetFieldText(int field, const std::string& text) {
     edits_[field]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edits_[field]->setCursorPosition(0);  // a written value shows from its first digit
 }
 
 void TDlg_Trigolo::ShowMessage(const std::string& text, MessageKind kind) { dialogs_.MessageDlg(this, DisplayText(text), kind); }

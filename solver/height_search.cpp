@@ -34,7 +34,7 @@ Extended Advance(Extended s, Extended d, bool down, std::uint64_t j) {
         int e = 0;
         std::frexp(s, &e);  // s in [2^(e-1), 2^e), grid 2^(e-64)
         const Extended kf = std::ldexp(d, 64 - e);
-        const Extended kr = std::nearbyint(kf);
+        const Extended kr = x87::RoundToInt(kf);
         if (kf >= 0x1p62L || std::fabs(kf - kr) == 0.5L) {
             s = Step(s, d, down);
             --j;
@@ -190,38 +190,67 @@ private:
     }
 
     // The doubles whose text at the pattern equals the target's form one interval around hD.
+    // Each end lies next to a rounding boundary (N ± 0.5)·10^-k, found from an extended
+    // estimate and a few neighbours; a full halving over the bit patterns where that fails.
     void AgreementInterval(const std::string& pattern) {
         lo_ = hi_ = hD_;
-        if (pattern.size() - 2 >= kExactDecimals) return;
+        const std::size_t decimals = pattern.size() - 2;
+        if (decimals >= kExactDecimals) return;
         const std::string target = FormatFloat(pattern, hD_);
-        auto agrees = [&](std::uint64_t bits) {
+        auto agrees = [&](double x) { return x >= 0 && std::isfinite(x) && FormatFloat(pattern, x) == target; };
+        const Extended shown = StrToFloat(target);
+        const Extended half = decimals <= 40 ? 0.5L * std::pow(10.0L, -static_cast<Extended>(decimals)) : 0;
+        lo_ = EndNear(agrees, static_cast<double>(shown - half), false);
+        hi_ = EndNear(agrees, static_cast<double>(shown + half), true);
+    }
+
+    // The last agreeing double going down (upward = false) or up from hD, starting the look
+    // at a guess.
+    template <class Agrees>
+    double EndNear(const Agrees& agrees, double guess, bool upward) const {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double outward = upward ? inf : -inf, inward = upward ? -inf : inf;
+        if (guess > 0 && std::isfinite(guess)) {
+            double x = guess;
+            for (int i = 0; i < 64; ++i) {
+                if (agrees(x)) {
+                    const double next = std::nextafter(x, outward);
+                    if (!agrees(next)) return x;
+                    x = next;
+                } else {
+                    x = std::nextafter(x, inward);
+                }
+            }
+        }
+        return EndByHalving(agrees, upward);
+    }
+
+    template <class Agrees>
+    double EndByHalving(const Agrees& agrees, bool upward) const {
+        auto fromBits = [](std::uint64_t bits) {
             double x = 0;
             std::memcpy(&x, &bits, sizeof x);
-            return FormatFloat(pattern, x) == target;
+            return x;
         };
         std::uint64_t hBits = 0;
         std::memcpy(&hBits, &hD_, sizeof hBits);
-        // lo: first agreeing bit pattern in [0, hD]
-        std::uint64_t below = 0, above = hBits;
-        if (agrees(0)) above = 0;
-        else {
-            while (above - below > 1) {
-                const std::uint64_t mid = below + (above - below) / 2;
-                (agrees(mid) ? above : below) = mid;
-            }
-        }
-        std::memcpy(&lo_, &above, sizeof lo_);
-        // hi: last agreeing bit pattern in [hD, largest finite]
         constexpr std::uint64_t kMaxFinite = 0x7FEFFFFFFFFFFFFFull;
-        below = hBits, above = kMaxFinite;
-        if (agrees(kMaxFinite)) below = kMaxFinite;
-        else {
+        if (!upward) {  // first agreeing pattern in [0, hD]
+            if (agrees(0.0)) return 0.0;
+            std::uint64_t below = 0, above = hBits;
             while (above - below > 1) {
                 const std::uint64_t mid = below + (above - below) / 2;
-                (agrees(mid) ? below : above) = mid;
+                (agrees(fromBits(mid)) ? above : below) = mid;
             }
+            return fromBits(above);
         }
-        std::memcpy(&hi_, &below, sizeof hi_);
+        if (agrees(fromBits(kMaxFinite))) return fromBits(kMaxFinite);
+        std::uint64_t below = hBits, above = kMaxFinite;  // last agreeing in [hD, max]
+        while (above - below > 1) {
+            const std::uint64_t mid = below + (above - below) / 2;
+            (agrees(fromBits(mid)) ? below : above) = mid;
+        }
+        return fromBits(below);
     }
 
     TriangleSolver& solver_;

@@ -1,0 +1,60 @@
+// The real message boxes: caption, icon, text and their single button.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/application.h"
+#include "platform/dialog_service.h"
+#include "platform/float_error.h"
+
+using namespace trigolo;
+
+class DialogServiceTest : public QObject {
+    Q_OBJECT
+
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+    };
+    template <class Show>
+    Seen Run(Show show) {
+        Seen result;
+        QTimer::singleShot(0, [&result] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            result = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+            box->buttons().first()->click();
+        });
+        show();
+        return result;
+    }
+
+private slots:
+    void messageKinds() {
+        QtDialogService dialogs;
+        Seen error = Run([&] { dialogs.MessageDlg(nullptr, DisplayText(ErrorText(1)), MessageKind::Error); });
+        QCOMPARE(error.title, QString("Fehler"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.buttons, 1);
+        QCOMPARE(error.text, QString::fromUtf8("Fehler  1 : c muß größer als a sein!"));
+        Seen warning = Run([&] { dialogs.MessageDlg(nullptr, DisplayText(ErrorText(8)), MessageKind::Warning); });
+        QCOMPARE(warning.title, QString("Warnung"));
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(warning.text.count('\n'), 5);
+    }
+
+    void centralErrorBoxAddsTheFullStop() {
+        QtDialogService dialogs;
+        Seen seen = Run([&] { RunGuarded(dialogs, nullptr, [] { throw FloatError(FloatFault::DivideByZero); }); });
+        QCOMPARE(seen.title, QString("Trigolo"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, QString("Gleitkommadivision durch Null."));
+        seen = Run([&] { RunGuarded(dialogs, nullptr, [] { throw 42; }); });
+        QCOMPARE(seen.text, QString("Unbekannter Fehler."));
+    }
+};
+
+QTEST_MAIN(DialogServiceTest)
+#include "dialog_service_test.moc"
