@@ -9,7 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "app/value_controls.h"
+#include "controls/value_controls.h"
+#include "controls/mask_edit.h"
 #include "controls/panel.h"
 #include "platform/colors.h"
 #include "support/maker_settings.h"
@@ -145,9 +146,10 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
             box->Tag = spec.tag;
             return box;
         }
-        case K::Edit:
+        case K::Edit: return new ValueEdit(caption, parent);
         case K::AngleEdit: {
-            auto* edit = new ValueEdit(caption, parent);
+            auto* edit = new TNOXMaskEdit(QString::fromUtf8(kDesignedAngleMask), parent);
+            edit->SetFieldText(caption);
             return edit;
         }
     }

@@ -36,6 +36,12 @@ struct ControlSpec {
 
 std::span<const ControlSpec> MainWindowLayout();
 
+// The angle fields' masks: as designed, then decimal degrees and degrees-minutes-seconds
+// once the notation has been switched.
+inline constexpr const char* kDesignedAngleMask = "00.000;1;_";
+inline constexpr const char* kDecimalAngleMask = "00.000000000;1;_";
+inline constexpr const char* kDmsAngleMask = "!90°00'00''00;1;_";
+
 // The installed font that stands in for a face of the layout.
 QFont LayoutFont(const FontSpec& spec);
 

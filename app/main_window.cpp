@@ -8,7 +8,8 @@
 
 #include "about/about_box.h"
 #include "app/layout.h"
-#include "app/value_controls.h"
+#include "controls/mask_edit.h"
+#include "controls/value_controls.h"
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/dialog_service.h"
@@ -37,7 +38,7 @@ TDlg_Trigolo::TDlg_Trigolo(DialogService& dialogs, QWidget* parent)
     controls_ = BuildControls(this, MainWindowLayout());
     for (int f = 1; f <= kFieldCount; ++f) {
         boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
-        edits_[f] = static_cast<QLineEdit*>(controls_.at("TGEdit" + std::to_string(f)));
+        edits_[f] = static_cast<ValueEdit*>(controls_.at("TGEdit" + std::to_string(f)));
     }
     CalculateButton()->setEnabled(false);
     Connect();
@@ -58,8 +59,12 @@ void TDlg_Trigolo::Connect() {
         connect(boxes_[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { TGCheckBoxMouseUp(); }); });
         connect(static_cast<ValueEdit*>(edits_[f]), &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { TGEditKeyDown(f); }); });
         if (f <= 4) {
-            QLineEdit* edit = edits_[f];
+            ValueEdit* edit = edits_[f];
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guarded([this, edit] { TGEdit1Change(edit); }); });
+        } else {
+            // The live check of minutes and seconds runs on both angle fields.
+            TNOXMaskEdit* edit = AngleEdit(f);
+            connect(edit, &MaskEdit::fieldTextChanged, this, [this, edit] { Guarded([this, edit] { TGEdit5Change(edit); }); });
         }
     }
     auto onClick = [this](const char* name, void (TDlg_Trigolo::*handler)()) {
@@ -133,7 +138,7 @@ void TDlg_Trigolo::TGCheckBoxMouseUp() {
 
 void TDlg_Trigolo::UpdateColors() {
     for (int f = 1; f <= kFieldCount; ++f) {
-        QLineEdit* edit = edits_[f];
+        ValueEdit* edit = edits_[f];
         QPalette palette = edit->palette();
         const QColor back = ToQColor(edit->isReadOnly() ? clBtnFace : FieldColor);
         palette.setColor(QPalette::Base, back);
@@ -142,7 +147,9 @@ void TDlg_Trigolo::UpdateColors() {
     }
 }
 
-void TDlg_Trigolo::TGEdit1Change(QLineEdit* field) {
+TNOXMaskEdit* TDlg_Trigolo::AngleEdit(int field) const { return static_cast<TNOXMaskEdit*>(edits_[field]); }
+
+void TDlg_Trigolo::TGEdit1Change(ValueEdit* field) {
     const QString text = field->text();
     if (text.isEmpty()) return;
     QString kept;
@@ -170,14 +177,35 @@ void TDlg_Trigolo::TGEditKeyDown(int field) { solver_.FieldTyped[field] = true; 
 void TDlg_Trigolo::TrigoloClick() { solver_.TrigoloClick(); }
 
 void TDlg_Trigolo::Button1Click() {
-    // Switches both angle fields between decimal degrees and degrees, minutes, seconds.
+    // Switches both angle fields between decimal degrees and degrees, minutes, seconds; the
+    // mask is set before the converted text.
     solver_.DecimalNotation = !solver_.DecimalNotation;
-    auto* button = static_cast<QPushButton*>(controls_.at("Button1"));
-    button->setText(solver_.DecimalNotation ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
+    const bool decimal = solver_.DecimalNotation;
+    static_cast<QPushButton*>(controls_.at("Button1"))->setText(decimal ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
     for (int f : {5, 6}) {
         const std::string text = FieldText(f);
-        SetFieldText(f, solver_.DecimalNotation ? DmsToDecimal(text) : DecimalToDms(text));
+        const std::string converted = decimal ? DmsToDecimal(text) : DecimalToDms(text);
+        AngleEdit(f)->SetEditMask(QString::fromUtf8(decimal ? kDecimalAngleMask : kDmsAngleMask));
+        SetFieldText(f, converted);
     }
+}
+
+void TDlg_Trigolo::TGEdit5Change(TNOXMaskEdit* field) {
+    // In the DMS notation the tens of minutes and of seconds are at most 5.
+    if (solver_.DecimalNotation) return;
+    int caret = field->cursorPosition();
+    QString text = field->FieldText();
+    bool replaced = false;
+    for (int position : {3, 6}) {  // the 4th and 7th characters
+        if (position < text.size() && text[position].isDigit() && text[position] > QChar('5')) {
+            text[position] = ' ';
+            --caret;
+            replaced = true;
+        }
+    }
+    if (!replaced) return;
+    field->SetFieldText(text);  // runs the check once more, which finds nothing
+    field->SetCaret(caret);
 }
 
 void TDlg_Trigolo::Button2Click() {
@@ -199,10 +227,10 @@ void TDlg_Trigolo::About1Click() {
 
 bool TDlg_Trigolo::IsMarked(int field) const { return boxes_[field]->isChecked(); }
 
-std::string TDlg_Trigolo::FieldText(int field) const { return edits_[field]->text().toStdString(); }
+std::string TDlg_Trigolo::FieldText(int field) const { return edits_[field]->FieldText().toStdString(); }
 
 void TDlg_Trigolo::SetFieldText(int field, const std::string& text) {
-    edits_[field]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edits_[field]->SetFieldText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     edits_[field]->setCursorPosition(0);  // a written value shows from its first digit
 }
 

@@ -9,13 +9,14 @@
 #include "platform/tcolor.h"
 #include "solver/solver.h"
 
-class QLineEdit;
 class QPushButton;
 
 namespace trigolo {
 
 class DialogService;
 class MarkBox;
+class TNOXMaskEdit;
+class ValueEdit;
 class TAboutBox;
 class TDlg_TGColor;
 
@@ -37,7 +38,8 @@ public:
     void FormClose();
     void TGCheckBoxMouseUp();
     void UpdateColors();
-    void TGEdit1Change(QLineEdit* field);
+    void TGEdit1Change(ValueEdit* field);
+    void TGEdit5Change(TNOXMaskEdit* field);
     void TGEditKeyDown(int field);
     void TrigoloClick();
     void Button1Click();
@@ -47,7 +49,8 @@ public:
 
     // Controls by field number 1..6, and by name.
     MarkBox* CheckBox(int field) const { return boxes_[field]; }
-    QLineEdit* Edit(int field) const { return edits_[field]; }
+    ValueEdit* Edit(int field) const { return edits_[field]; }
+    TNOXMaskEdit* AngleEdit(int field) const;
     QWidget* Control(const std::string& name) const { return controls_.at(name); }
     QPushButton* CalculateButton() const;
     TriangleSolver& Solver() { return solver_; }
@@ -73,7 +76,7 @@ private:
     TriangleSolver solver_;
     std::map<std::string, QWidget*> controls_;
     std::array<MarkBox*, 7> boxes_{};
-    std::array<QLineEdit*, 7> edits_{};
+    std::array<ValueEdit*, 7> edits_{};
     TAboutBox* about_ = nullptr;
     bool shown_ = false;
 };

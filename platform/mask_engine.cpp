@@ -170,6 +170,10 @@ bool MaskEngine::BlankSelection() {
 
 bool MaskEngine::Type(char32_t c) {
     std::size_t at = NextInputPlace(selLength_ != 0 ? selStart_ : caret_);
+    // The literal the caret has just skipped, typed as well: taken, nothing changes.
+    if (selLength_ == 0 && at > 0 && mask_.IsLiteral(at - 1) && mask_.LiteralAt(at - 1) == c &&
+        !mask_.Accepts(at, c))
+        return true;
     if (at < places_.size() && !mask_.Accepts(at, c)) {
         // The next literal typed where a digit goes moves on past it, leaving the places
         // between blank: "4" "." "5" gives "4 .5", not "45.".
@@ -222,28 +226,14 @@ bool MaskEngine::Delete() {
 }
 
 bool MaskEngine::Paste(std::string_view text) {
-    const std::u32string pasted = ToUtf32(text);
+    // Place by place, as if typed: refused characters are left out, the next literal moves
+    // on past it, and the paste ends with the last place.
     BlankSelection();
     bool allTaken = true;
-    std::size_t at = caret_;
-    for (char32_t c : pasted) {
-        if (at < places_.size() && mask_.IsLiteral(at) && c == mask_.LiteralAt(at)) {
-            ++at;  // a literal in the pasted text matches the mask's own
-            continue;
-        }
-        at = NextInputPlace(at);
-        if (at >= places_.size()) {
-            allTaken = false;
-            break;
-        }
-        if (!mask_.Accepts(at, c)) {
-            allTaken = false;
-            continue;
-        }
-        if (places_[at] != c) places_[at] = c, modified_ = true;
-        ++at;
+    for (char32_t c : ToUtf32(text)) {
+        if (NextInputPlace(caret_) >= places_.size()) return false;
+        allTaken = Type(c) && allTaken;
     }
-    Select(NextInputPlace(std::min(at, places_.size())), 0);
     return allTaken;
 }
 

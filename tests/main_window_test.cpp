@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/value_controls.h"
+#include "controls/value_controls.h"
 #include "fake_dialogs.h"
 #include "platform/colors.h"
 #include "settings/color_dialog.h"
@@ -21,7 +21,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TDlg_Trigolo> w;
 
     MarkBox* box(int f) { return w->CheckBox(f); }
-    QLineEdit* edit(int f) { return w->Edit(f); }
+    ValueEdit* edit(int f) { return w->Edit(f); }
     void clickBox(int f, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(box(f), button); }
     void type(int f, const QString& keys) {
         edit(f)->setFocus();
@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(box(5)->geometry(), QRect(168, 34, 17, 17));
         QCOMPARE(w->CalculateButton()->text(), QString("Calculate"));
         QCOMPARE(w->Control("TGPanel2")->geometry(), QRect(427, 15, 313, 199));
-        QCOMPARE(edit(5)->text(), QString("  .   "));
+        QCOMPARE(edit(5)->FieldText(), QString("  .   "));
+        QCOMPARE(edit(5)->text(), QString("__.___"));  // empty places shown as "_"
         QCOMPARE(edit(1)->font().pixelSize(), 16);
         QVERIFY(edit(1)->font().bold());
     }
@@ -181,8 +182,9 @@ private slots:
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(edit(3)->text(), QString("5.0000"));
         QCOMPARE(edit(4)->text(), QString("2.4000"));
-        QCOMPARE(edit(5)->text(), QString("36.869897646"));
-        QCOMPARE(edit(6)->text(), QString("53.130102354"));
+        // The designed angle mask holds three decimals: cut, not rounded.
+        QCOMPARE(edit(5)->FieldText(), QString("36.869"));
+        QCOMPARE(edit(6)->FieldText(), QString("53.130"));
         // Recompute from c and alpha, untouched: their full-precision kept values.
         clickBox(1), clickBox(2), clickBox(3), clickBox(5);
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);

@@ -64,6 +64,7 @@ TEST(MaskEngine, TypingFillsDigitPlacesAndSkipsLiterals) {
         {kStartMask, "1a2", "12.   ", 3, 1},         // a letter at a digit place is refused
         {kStartMask, "1.2", "1 .2  ", 4, 0},         // the point moves on to the decimals
         {kStartMask, "1,2", "12.   ", 3, 1},
+        {kStartMask, "12.3", "12.3  ", 4, 0},        // the point after the skip is taken
         {kStartMask, "12<", "1 .   ", 1, 0},         // Backspace blanks, literals stay
         {kStartMask, "123<<", "1 .   ", 1, 0},       // Backspace steps over the point
         {kStartMask, "123|>", " 2.3  ", 0, 0},       // Delete blanks the place at the caret

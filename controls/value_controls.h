@@ -31,11 +31,14 @@ protected:
 };
 
 // Reports every key that reaches the field, before the field handles it. Keys taken for
-// moving the focus (Tab) never reach it.
+// moving the focus (Tab) never reach it. The field's text as the program reads and writes it
+// goes through FieldText / SetFieldText, which a masked field maps onto its mask.
 class ValueEdit : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    virtual QString FieldText() const { return text(); }
+    virtual void SetFieldText(const QString& text) { setText(text); }
 
 signals:
     void keyDown();

@@ -1,0 +1,149 @@
+// The masked angle fields and the Degree button, on the offscreen platform.
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/layout.h"
+#include "app/main_window.h"
+#include "controls/mask_edit.h"
+#include "fake_dialogs.h"
+
+using namespace trigolo;
+
+class AngleFieldsTest : public QObject {
+    Q_OBJECT
+
+    FakeDialogs dialogs;
+    std::unique_ptr<TDlg_Trigolo> w;
+
+    TNOXMaskEdit* angle(int f) { return w->AngleEdit(f); }
+    QPushButton* degree() { return static_cast<QPushButton*>(w->Control("Button1")); }
+    void pressDegree() { QTest::mouseClick(degree(), Qt::LeftButton); }
+    void typeInto(QWidget* field, const QString& keys, int caret = 0) {
+        field->setFocus();
+        static_cast<QLineEdit*>(field)->setCursorPosition(caret);
+        QTest::keyClicks(field, keys);
+    }
+
+private slots:
+    void init() {
+        dialogs = FakeDialogs{};
+        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void partialInputIsAcceptedOnTab() {
+        QSignalSpy beeps(angle(5), &MaskEdit::refused);
+        typeInto(angle(5), "4");
+        QTest::keyClick(angle(5), Qt::Key_Tab);
+        QCOMPARE(angle(5)->FieldText(), QString("4 .   "));
+        QCOMPARE(beeps.count(), 0);
+        QVERIFY(!angle(5)->hasFocus());
+        // Enter in a partly filled field: no message, the focus stays.
+        typeInto(angle(6), "1");
+        QTest::keyClick(angle(6), Qt::Key_Return);
+        QVERIFY(angle(6)->hasFocus());
+        QCOMPARE(beeps.count(), 0);
+        QVERIFY(dialogs.messages.empty() && dialogs.errorBoxes.empty());
+    }
+
+    void refusedKeysChangeNothing() {
+        QSignalSpy beeps(angle(5), &MaskEdit::refused);
+        typeInto(angle(5), "1x-");
+        QCOMPARE(angle(5)->FieldText(), QString("1 .   "));
+        QCOMPARE(beeps.count(), 2);
+    }
+
+    void escapeRestoresTheTextOnEntry() {
+        angle(5)->SetFieldText("36.869");
+        typeInto(angle(5), "12");
+        QCOMPARE(angle(5)->FieldText(), QString("12.869"));
+        QTest::keyClick(angle(5), Qt::Key_Escape);
+        QCOMPARE(angle(5)->FieldText(), QString("36.869"));
+        QVERIFY(w->isVisible());
+    }
+
+    void pastesAndOutsideEditsStayInTheMask() {
+        QApplication::clipboard()->setText("7a.5-5\n9999");
+        angle(5)->setFocus();
+        angle(5)->setCursorPosition(0);
+        QTest::keyClick(angle(5), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(angle(5)->FieldText(), QString("7 .559"));
+        // Edits that bypass the keys (the context menu's paste, undo) are fitted back.
+        angle(5)->selectAll();
+        angle(5)->insert("hello 12.3");
+        QCOMPARE(angle(5)->FieldText().size(), 6);
+        QCOMPARE(angle(5)->FieldText()[2], QChar('.'));
+        for (QChar c : angle(5)->FieldText()) QVERIFY(c.isDigit() || c == ' ' || c == '.');
+    }
+
+    void degreeButtonSwitchesBothFields() {
+        angle(5)->SetFieldText("36.869");
+        pressDegree();
+        QCOMPARE(degree()->text(), QString::fromUtf8("dd°mm'ss\""));
+        QCOMPARE(angle(5)->EditMask(), QString::fromUtf8(kDmsAngleMask));
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("36°52'08''40"));
+        QCOMPARE(angle(6)->FieldText(), QString::fromUtf8("00°00'00''00"));  // empty: zeros
+        pressDegree();
+        QCOMPARE(degree()->text(), QString("Degree"));
+        QCOMPARE(angle(5)->FieldText(), QString("36.869000000"));
+        QCOMPARE(angle(6)->FieldText(), QString("00.000000000"));
+        // From the second press on the fields hold nine decimals.
+        angle(5)->SetFieldText("12.345678901");
+        angle(6)->SetFieldText("89.999999999");
+        pressDegree();
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("12°20'44''44"));
+        QCOMPARE(angle(6)->FieldText(), QString::fromUtf8("90°00'00''00"));
+        pressDegree();
+        QCOMPARE(angle(5)->FieldText(), QString("12.345677778"));
+    }
+
+    void tensOfMinutesAndSecondsStayAtFiveOrBelow() {
+        pressDegree();
+        for (int f : {5, 6}) {
+            QCOMPARE(angle(f)->FieldText(), QString::fromUtf8("00°00'00''00"));
+            typeInto(angle(f), "1234", 0);
+            QCOMPARE(angle(f)->FieldText(), QString::fromUtf8("12°34'00''00"));
+            typeInto(angle(f), "7", 6);  // the tens of the seconds
+            QCOMPARE(angle(f)->FieldText(), QString::fromUtf8("12°34' 0''00"));
+            QCOMPARE(angle(f)->cursorPosition(), 6);
+            QTest::keyClicks(angle(f), "5");
+            QCOMPARE(angle(f)->FieldText(), QString::fromUtf8("12°34'50''00"));
+        }
+        pressDegree();
+        typeInto(angle(5), "97", 0);  // decimal notation: any digit
+        QVERIFY(angle(5)->FieldText().startsWith("97."));
+    }
+
+    void aWholeCalculationInDegreesMinutesSeconds() {
+        pressDegree();
+        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
+        typeInto(w->Edit(1), "3");
+        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);
+        typeInto(w->Edit(2), "4");
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("36°52'11''63"));
+        QCOMPARE(angle(6)->FieldText(), QString::fromUtf8("53°07'48''37"));
+        // Recompute from c and alpha without typing: the kept values, not the DMS text.
+        for (int f : {1, 2, 3, 5}) QTest::mouseClick(w->CheckBox(f), Qt::LeftButton);
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(w->Edit(1)->FieldText(), QString("3.0000"));
+        QCOMPARE(w->Edit(2)->FieldText(), QString("4.0000"));
+        // A typed DMS angle is read through the conversion.
+        for (int f : {3, 5}) QTest::mouseClick(w->CheckBox(f), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(6), Qt::LeftButton);
+        typeInto(angle(6), "30000000", 0);
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("60°00'00''00"));
+        QVERIFY(dialogs.messages.empty());
+    }
+};
+
+QTEST_MAIN(AngleFieldsTest)
+#include "angle_fields_test.moc"

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/float_error.h"
+#include "solver/angle_text.h"
+
+using namespace trigolo;
+
+TEST(AngleText, DecimalToDms) {
+    struct Row { const char* decimal; const char* dms; };
+    const Row rows[] = {
+        {"36.869897646", "36°52'11''63"}, {"53.130102354", "53°07'48''37"}, {"1.050000000", "01°03'00''00"},
+        {"0.5", "00°30'00''00"},          {"  .   ", "00°00'00''00"},       {"36.869", "36°52'08''40"},
+        {"12.345678901", "12°20'44''44"}, {"89.999999999", "90°00'00''00"}, {"3 .5", "30°30'00''00"},
+        {"99.999998611", "99°59'59''99"}, {"99.999998612", "99°59'59''99"},  // saturates, never 100°
+        {"99.999999999", "99°59'59''99"}, {"05.000000000", "05°00'00''00"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.dms, DecimalToDms(r.decimal)) << r.decimal;
+}
+
+TEST(AngleText, DmsToDecimal) {
+    struct Row { const char* dms; const char* decimal; };
+    const Row rows[] = {
+        {"36°52'11''63", "36.869897222"}, {"36°52'08''40", "36.869000000"}, {"12°20'44''44", "12.345677778"},
+        {"10°75'00''00", "11.250000000"},  // groups at face value
+        {"  °  '  ''  ", "00.000000000"},  {" 5° 3'  ''  ", "05.050000000"}, {"00°00'00''01", "00.000002778"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.decimal, DmsToDecimal(r.dms)) << r.dms;
+}
+
+TEST(AngleText, UnreadableTextRaisesConvertError) {
+    for (const char* bad : {"", "36°52'11''6", "3x°52'11''63", "36.5"}) EXPECT_THROW(DmsToDecimal(bad), ConvertError) << bad;
+    for (const char* bad : {"", "abc", "1,5", "-3"}) EXPECT_THROW(DecimalToDms(bad), ConvertError) << bad;
+}
