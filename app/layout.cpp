@@ -1,23 +1,20 @@
 #include "app/layout.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QTimer>
-#include <algorithm>
 #include <array>
-#include <vector>
 
-#include "controls/value_controls.h"
-#include "controls/mask_edit.h"
-#include "controls/panel.h"
-#include "platform/colors.h"
 #include "support/maker_settings.h"
 
 namespace trigolo {
 
 namespace {
+
+// The help text, five lines.
+constexpr const char* kHelpText =
+    "1. Enter two known values and mark the belonging boxes\n"
+    "2. Click on the \"Calculate\" - Button\n"
+    "\n"
+    "The values for the not marked boxes\n"
+    "will be calculated";
 
 constexpr FontSpec kBold8{FontFace::SansSerif, 11, true};
 constexpr FontSpec kFieldLetter{FontFace::SansSerif, 16, true};
@@ -38,7 +35,7 @@ const std::array kMain = {
     ControlSpec{"TGPanel2", K::Panel, "TGPanel1", 427, 15, 313, 199, "", 0, kPlain},
     ControlSpec{"UpDown", K::UpDownVertical, "TGPanel1", 253, 240, 44, 44, "", 1, kPlain},
     ControlSpec{"LeftRight", K::UpDownHorizontal, "TGPanel1", 208, 240, 40, 44, "", 2, kPlain},
-    ControlSpec{"Memo1", K::Memo, "TGPanel1", 429, 231, 313, 89, "", 3, kMemo, 0, clGray},
+    ControlSpec{"Memo1", K::Memo, "TGPanel1", 429, 231, 313, 89, kHelpText, 3, kMemo, 0, clGray},
     ControlSpec{"BitBtn1", K::CloseButton, "TGPanel1", 339, 295, 75, 25, "Exit", 4, kPlain},
     ControlSpec{"Button3", K::Button, "TGPanel1", 23, 304, 153, 25, maker::kHomePageCaption, 5, kPlain},
     // The value panel.
@@ -63,137 +60,12 @@ const std::array kMain = {
     ControlSpec{"TGCheckBox6", K::CheckBox, "TGPanel2", 170, 72, 17, 17, "", 10, kPlain, 6},
     ControlSpec{"Button2", K::Button, "TGPanel2", 192, 134, 110, 25, "Colors ...", 11, kPlain},
     ControlSpec{"Button1", K::Button, "TGPanel2", 192, 102, 110, 27, "Degree", 12, kPlain},
-    ControlSpec{"TGEdit5", K::AngleEdit, "TGPanel2", 192, 32, 102, 27, "  .   ", 13, kValue},
-    ControlSpec{"TGEdit6", K::AngleEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue},
+    ControlSpec{"TGEdit5", K::MaskEdit, "TGPanel2", 192, 32, 102, 27, "  .   ", 13, kValue, 0, clBtnFace, kDesignedAngleMask},
+    ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue, 0, clBtnFace, kDesignedAngleMask},
 };
-
-constexpr std::array<const char*, 5> kHelp = {
-    "1. Enter two known values and mark the belonging boxes",
-    "2. Click on the \"Calculate\" - Button",
-    "",
-    "The values for the not marked boxes",
-    "will be calculated",
-};
-
-QFont MakeFont(const FontSpec& spec) {
-    // The layout's faces ("MS Sans Serif", "Arial", "BankGothic Md BT", the Symbol font for
-    // the Greek letters) are not on Linux; Liberation Sans stands in for all of them (it is
-    // metric-compatible with Arial and has the Greek letters), so start-up loads one family.
-    QFont font;
-    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    return font;
-}
-
-void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor text) {
-    QPalette palette = w->palette();
-    palette.setColor(background, ToQColor(back));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, ToQColor(text));
-    w->setPalette(palette);
-}
-
-QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
-        case K::Panel: {
-            auto* panel = new Panel(parent);
-            panel->SetColor(spec.color);
-            if (spec.parent != nullptr) panel->SetBevels(Bevel::Raised, Bevel::Lowered, true);
-            return panel;
-        }
-        case K::Label: {
-            auto* label = new QLabel(caption, parent);
-            label->setAttribute(Qt::WA_TranslucentBackground);
-            SetColors(label, QPalette::Window, clBtnFace, spec.font.color);
-            return label;
-        }
-        case K::Picture:
-        case K::UpDownVertical:
-        case K::UpDownHorizontal: {
-            // Stand-ins until the picture and the up-down controls exist.
-            auto* frame = new QLabel(parent);
-            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-            SetColors(frame, QPalette::Window, clDarkBlue, clGray);
-            if (spec.kind != K::Picture) frame->setFocusPolicy(Qt::TabFocus);
-            return frame;
-        }
-        case K::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
-            memo->setReadOnly(true);
-            memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-            QStringList lines;
-            for (const char* line : kHelp) lines << QString::fromUtf8(line);
-            memo->setPlainText(lines.join('\n'));
-            SetColors(memo, QPalette::Base, spec.color, spec.font.color);
-            return memo;
-        }
-        case K::CloseButton:
-        case K::Button: {
-            auto* button = new QPushButton(caption, parent);
-            button->setAutoDefault(true);  // Enter presses a button only while it has the focus
-            if (spec.kind == K::CloseButton) {
-                // The style's icon comes from the icon theme, whose lookup costs more than the
-                // rest of the window: fetch it once the window is up.
-                QTimer::singleShot(0, button, [button] {
-                    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
-                });
-            }
-            return button;
-        }
-        case K::CheckBox: {
-            auto* box = new MarkBox(parent);
-            box->Tag = spec.tag;
-            return box;
-        }
-        case K::Edit: return new ValueEdit(caption, parent);
-        case K::AngleEdit: {
-            auto* edit = new TNOXMaskEdit(QString::fromUtf8(kDesignedAngleMask), parent);
-            edit->SetFieldText(caption);
-            return edit;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
 std::span<const ControlSpec> MainWindowLayout() { return kMain; }
-std::span<const char* const> HelpText() { return kHelp; }
-
-QFont LayoutFont(const FontSpec& spec) { return MakeFont(spec); }
-
-std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
-    std::map<std::string, QWidget*> byName;
-    for (const ControlSpec& spec : layout) {
-        QWidget* parent = spec.parent ? byName.at(spec.parent) : form;
-        QWidget* w = Create(spec, parent);
-        w->setObjectName(QString::fromUtf8(spec.name));
-        if (spec.kind != K::Panel || spec.parent) w->setFont(MakeFont(spec.font));
-        w->move(spec.left, spec.top);
-        if (spec.width > 0) w->resize(spec.width, spec.height);
-        else w->adjustSize();
-        if (spec.tabOrder < 0 && spec.kind != K::Panel) w->setFocusPolicy(Qt::NoFocus);
-        byName[spec.name] = w;
-    }
-    // Tab order: depth first, each parent's stops by their order.
-    std::vector<QWidget*> chain;
-    auto visit = [&](auto&& self, const char* parent) -> void {
-        std::vector<const ControlSpec*> stops;
-        for (const ControlSpec& spec : layout) {
-            const bool same = parent ? (spec.parent && std::string(spec.parent) == parent) : spec.parent == nullptr;
-            if (same && spec.tabOrder >= 0) stops.push_back(&spec);
-        }
-        std::stable_sort(stops.begin(), stops.end(), [](auto* x, auto* y) { return x->tabOrder < y->tabOrder; });
-        for (const ControlSpec* spec : stops) {
-            if (spec->kind == K::Panel) self(self, spec->name);
-            else chain.push_back(byName.at(spec->name));
-        }
-    };
-    for (const ControlSpec& spec : layout)
-        if (spec.parent == nullptr) visit(visit, spec.name);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    return byName;
-}
 
 }  // namespace trigolo

@@ -4,11 +4,16 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QBitmap>
+#include <QLabel>
 #include <QShortcut>
 
 #include "about/about_box.h"
 #include "app/layout.h"
 #include "controls/mask_edit.h"
+#include "controls/up_down.h"
+#include "platform/bitmap_file.h"
+#include "settings/color_store.h"
 #include "controls/value_controls.h"
 #include "platform/application.h"
 #include "platform/colors.h"
@@ -76,6 +81,8 @@ void TDlg_Trigolo::Connect() {
     onClick("Button2", &TDlg_Trigolo::Button2Click);
     onClick("Button3", &TDlg_Trigolo::Button3Click);
     connect(static_cast<QPushButton*>(controls_.at("BitBtn1")), &QPushButton::clicked, this, &QWidget::close);
+    connect(static_cast<UpDown*>(controls_.at("UpDown")), &UpDown::mouseDown, this, [this] { Guarded([this] { UpDownMouseDown(); }); });
+    connect(static_cast<UpDown*>(controls_.at("LeftRight")), &UpDown::mouseDown, this, [this] { Guarded([this] { LeftRightMouseDown(); }); });
     // The About box: F1.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { About1Click(); }); });
@@ -88,12 +95,52 @@ void TDlg_Trigolo::FormCreate() {
         TextColor = clBlack;
     });
     Guarded([this] { solver_.DecimalNotation = true; });
+    Guarded([this] {
+        PictureRight = true;
+        PictureBottom = true;
+        LoadPicture(PictureFileName());
+    });
+    Guarded([this] { LoadColors(FieldColor, TextColor); });
     Guarded([this] { solver_.FieldTyped.fill(true); });
+    Guarded([this] { ShowLogo(); });
+}
+
+void TDlg_Trigolo::ShowLogo() {
+    // The logo is part of the window, stretched and drawn transparent: its bottom-left
+    // pixel's colour shows the panel behind.
+    QImage logo(QStringLiteral(":/trigolo/Logo.bmp"));
+    if (logo.isNull()) return;
+    QPixmap pixmap = QPixmap::fromImage(logo);
+    pixmap.setMask(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskInColor)));
+    auto* image = static_cast<QLabel*>(controls_.at("Image2"));
+    image->setScaledContents(true);
+    image->setPixmap(pixmap);
+}
+
+std::string TDlg_Trigolo::PictureFileName() const {
+    return std::string("Dreieck_") + (PictureRight ? "R" : "L") + (PictureBottom ? "U" : "O") + ".bmp";
+}
+
+void TDlg_Trigolo::LoadPicture(const std::string& name) {
+    const QImage image = LoadBitmapFile(name);  // a failure keeps the picture shown before
+    auto* picture = static_cast<QLabel*>(controls_.at("Image_Dreieck"));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->resize(image.size());
+}
+
+void TDlg_Trigolo::UpDownMouseDown() {
+    PictureBottom = static_cast<UpDown*>(controls_.at("UpDown"))->Position() == 0;
+    LoadPicture(PictureFileName());
+}
+
+void TDlg_Trigolo::LeftRightMouseDown() {
+    PictureRight = static_cast<UpDown*>(controls_.at("LeftRight"))->Position() != 0;
+    LoadPicture(PictureFileName());
 }
 
 void TDlg_Trigolo::FormShow() { TGCheckBoxMouseUp(); }
 
-void TDlg_Trigolo::FormClose() {}
+void TDlg_Trigolo::FormClose() { SaveColors(false, FieldColor, TextColor); }
 
 void TDlg_Trigolo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -209,7 +256,8 @@ void TDlg_Trigolo::TGEdit5Change(TNOXMaskEdit* field) {
 }
 
 void TDlg_Trigolo::Button2Click() {
-    TDlg_TGColor dialog(this);
+    // A fresh dialog for each use, given the present colours; only OK takes them back.
+    TDlg_TGColor dialog(dialogs_, this);
     dialog.FieldColor = FieldColor;
     dialog.TextColor = TextColor;
     if (dialogs_.ShowModal(dialog) == ModalResult::Ok) {

@@ -32,6 +32,12 @@ public:
     TColor FieldColor = clWindow;
     TColor TextColor = clBlack;
 
+    // The picture's orientation: R or L, U or O in the file name.
+    bool PictureRight = true;
+    bool PictureBottom = true;
+    std::string PictureFileName() const;
+    void LoadPicture(const std::string& name);
+
     // Handlers.
     void FormCreate();
     void FormShow();
@@ -46,6 +52,8 @@ public:
     void Button2Click();
     void Button3Click();
     void About1Click();
+    void UpDownMouseDown();
+    void LeftRightMouseDown();
 
     // Controls by field number 1..6, and by name.
     MarkBox* CheckBox(int field) const { return boxes_[field]; }
@@ -71,6 +79,7 @@ private:
     void Guarded(Handler&& handler);
     void Connect();
     void SetReadOnly(int field, bool readOnly);
+    void ShowLogo();
 
     DialogService& dialogs_;
     TriangleSolver solver_;

@@ -34,6 +34,8 @@ ModalResult QtDialogService::ShowModal(QDialog& dialog) {
 }
 
 std::optional<QColor> QtDialogService::ChooseColor(QWidget* parent) {
+    // A fresh picker at black, without the custom colours of an earlier one.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
     const QColor chosen = QColorDialog::getColor(Qt::black, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;

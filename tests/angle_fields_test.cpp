@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "controls/mask_edit.h"
 #include "fake_dialogs.h"
+#include "test_folders.h"
 
 using namespace trigolo;
 
@@ -29,9 +30,12 @@ class AngleFieldsTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { UseTestFolders(); }
+
     void init() {
         dialogs = FakeDialogs{};
         w = std::make_unique<TDlg_Trigolo>(dialogs);
+        QCOMPARE(dialogs.errorBoxes, QStringList{});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }

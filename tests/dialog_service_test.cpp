@@ -1,4 +1,5 @@
 // The real message boxes: caption, icon, text and their single button.
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,25 @@ private slots:
         QCOMPARE(warning.title, QString("Warnung"));
         QCOMPARE(warning.icon, QMessageBox::Warning);
         QCOMPARE(warning.text.count('\n'), 5);
+    }
+
+    void colourPickerStartsAtBlackEachTime() {
+        QtDialogService dialogs;
+        for (QColor pick : {QColor(255, 0, 0), QColor(0, 0, 255)}) {
+            QColor startedAt, customAtStart;
+            QTimer::singleShot(0, [&] {
+                auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                if (!picker) return;
+                startedAt = picker->currentColor();
+                customAtStart = QColorDialog::customColor(0);
+                picker->setCustomColor(0, Qt::red);
+                picker->setCurrentColor(pick);
+                picker->accept();
+            });
+            QCOMPARE(dialogs.ChooseColor(nullptr), std::optional<QColor>(pick));
+            QCOMPARE(startedAt, QColor(Qt::black));
+            QCOMPARE(customAtStart, QColor(Qt::white));  // custom colours of an earlier one forgotten
+        }
     }
 
     void centralErrorBoxAddsTheFullStop() {

@@ -10,9 +10,10 @@ if [ -z "${E2E_INSIDE_X:-}" ]; then
 fi
 
 log=$(mktemp)
-(cd "$workdir" && exec "$bin") >"$log" 2>&1 &
+config=$(mktemp -d)  # the settings of this run, never the user's
+(cd "$workdir" && XDG_CONFIG_HOME=$config exec "$bin") >"$log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$log" "$config"' EXIT
 
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trigolo$' | head -n 1)
 [ -n "$win" ] || { echo "window not found"; cat "$log"; exit 1; }
@@ -38,4 +39,5 @@ click $((339 + 37)) $((295 + 12))                 # Exit
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then echo "still running after Exit"; exit 1; fi
 wait $pid
-echo "ok: window found, 3 and 4 give c = $c, Exit closed it"
+grep -q '^"FC"=dword:ff000005$' "$config/trigolo/registry.reg" || { echo "colours not stored"; exit 1; }
+echo "ok: window found, 3 and 4 give c = $c, Exit closed it and stored the colours"

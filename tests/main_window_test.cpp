@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "controls/value_controls.h"
 #include "fake_dialogs.h"
+#include "test_folders.h"
 #include "platform/colors.h"
 #include "settings/color_dialog.h"
 #include "solver/messages.h"
@@ -38,9 +39,12 @@ class MainWindowTest : public QObject {
     QColor base(int f) { return edit(f)->palette().color(QPalette::Base); }
 
 private slots:
+    void initTestCase() { UseTestFolders(); }
+
     void init() {
         dialogs = FakeDialogs{};
         w = std::make_unique<TDlg_Trigolo>(dialogs);
+        QCOMPARE(dialogs.errorBoxes, QStringList{});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }

@@ -1,0 +1,49 @@
+#pragma once
+// Windows as data: one row per control (name, kind, place, caption, tab order, font), built
+// in one loop; the tab order is chained parent by parent.
+#include <map>
+#include <span>
+#include <string>
+
+#include "platform/tcolor.h"
+
+class QFont;
+class QWidget;
+
+namespace trigolo {
+
+enum class ControlKind {
+    Panel, Label, Picture, UpDownVertical, UpDownHorizontal, Memo, CloseButton, OkButton, Button, CheckBox, Edit,
+    MaskEdit, Frame
+};
+
+enum class FontFace { Default, SansSerif, Arial, BankGothic, Greek };
+
+struct FontSpec {
+    FontFace face = FontFace::Default;
+    int pixelSize = 11;  // "8 points" at 96 dpi
+    bool bold = false;
+    TColor color = clBlack;
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* parent;  // nullptr: the window itself
+    int left, top, width, height;  // width, height 0: sized to the content
+    const char* caption;  // a memo's lines are separated by "\n"; a mask edit's text
+    int tabOrder;  // -1: not a tab stop
+    FontSpec font;
+    int tag = 0;
+    TColor color = clBtnFace;  // background of panels and memos
+    const char* mask = nullptr;  // a mask edit's mask
+};
+
+// The installed font that stands in for a face of a layout.
+QFont LayoutFont(const FontSpec& spec);
+
+// Creates every control of a layout on the form, in the table's order, then chains the tab
+// order parent by parent. Returns the controls by name.
+std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout);
+
+}  // namespace trigolo

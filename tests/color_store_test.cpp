@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/registry.h"
+#include "platform/registry_file.h"
+#include "platform/tcolor.h"
+#include "settings/color_store.h"
+#include "support/nox_system.h"
+
+using namespace trigolo;
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+std::string Store(const std::string& values) {
+    return "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX]\n\n"
+           "[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n" + values;
+}
+
+class ColorStoreTest : public ::testing::Test {
+protected:
+    fs::path dir, file;
+    TColor field = clWindow, text = clBlack;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/trigolo-store-XXXXXX";
+        dir = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        file = dir / "trigolo" / "registry.reg";
+    }
+    void TearDown() override {
+        FreeSharedRegistry();
+        fs::remove_all(dir);
+    }
+    RegistryHive Stored() { return RegistryHive::Parse(ReadFile(file)); }
+    const RegValues& Program() {
+        static RegistryHive hive;
+        hive = Stored();
+        return hive.keys.at("HKEY_CURRENT_USER\\Software\\NOX\\TG");
+    }
+    std::string LoadError() {
+        try {
+            LoadColors(field, text);
+        } catch (const RegistryError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+}  // namespace
+
+TEST_F(ColorStoreTest, FirstStartStoresTheDefaultsPrivately) {
+    EXPECT_EQ("", LoadError());
+    EXPECT_EQ(0xFF000005u, Program().at("FC").dword);
+    EXPECT_EQ(0u, Program().at("TC").dword);
+    EXPECT_NE(std::string::npos, ReadFile(file).find("\"FC\"=dword:ff000005\n"));
+    struct stat st {};
+    ASSERT_EQ(0, stat(file.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    ASSERT_EQ(0, stat(file.parent_path().c_str(), &st));
+    EXPECT_EQ(0700u, st.st_mode & 0777);
+    EXPECT_FALSE(SharedRegistry);
+}
+
+TEST_F(ColorStoreTest, LaterStartsReadBothAndCloseWritesThem) {
+    WriteFile(file, Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00ff0000\n"));
+    EXPECT_EQ("", LoadError());
+    EXPECT_EQ(0x0000FFFFu, field);
+    EXPECT_EQ(0x00FF0000u, text);
+    SaveColors(false, RGBColor(1, 2, 3), clBlack);
+    EXPECT_EQ(0x030201u, Program().at("FC").dword);
+}
+
+TEST_F(ColorStoreTest, ValueFaultsNameTheValueAndAreRepairedAtClose) {
+    WriteFile(file, Store("\"FC\"=dword:0000ffff\n\"TC\"=\"black\"\n"));
+    EXPECT_EQ("Ungültiger Datentyp für 'TC'", LoadError());
+    EXPECT_EQ(0x0000FFFFu, field);  // FC read before TC
+    EXPECT_EQ(clBlack, text);
+    SaveColors(false, field, text);
+    EXPECT_EQ(RegValue::Type::Dword, Program().at("TC").type);
+
+    WriteFile(file, Store("\"TC\"=dword:00000001\n"));
+    field = clWindow;
+    EXPECT_EQ("Fehler beim Holen der Daten für 'FC'", LoadError());
+    EXPECT_EQ(clWindow, field);
+}
+
+TEST_F(ColorStoreTest, MakersKeyWithoutOursCreatesOurs) {
+    WriteFile(file, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX\\Other]\n\"x\"=\"y\"\n");
+    EXPECT_EQ("", LoadError());
+    EXPECT_EQ(0xFF000005u, Program().at("FC").dword);
+    EXPECT_EQ("y", Stored().keys.at("HKEY_CURRENT_USER\\Software\\NOX\\Other").at("x").text);  // kept
+}
+
+TEST_F(ColorStoreTest, CorruptStoresAreKeptAsideByteForByte) {
+    const std::string good = Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00000000\n");
+    std::mt19937 random(7);
+    std::string noise(300, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string cases[] = {
+        good.substr(0, good.size() - 7),                       // truncated
+        noise,                                                  // random bytes
+        Store("\"FC\"=dword:xyz\n"),                            // a dword that is none
+        Store("\"FC\"=qword:0000000000000001\n"),               // a type the format lacks
+        good.substr(good.find('\n') + 1),                       // no header
+        Store("\"FC=dword:00000001\n"),                         // unterminated name
+    };
+    for (const std::string& bad : cases) {
+        fs::remove_all(dir / "trigolo");
+        WriteFile(file, bad);
+        field = clWindow, text = clBlack;
+        const std::string error = LoadError();
+        EXPECT_NE(std::string::npos, error.find(file.string())) << error;
+        EXPECT_NE(std::string::npos, error.find("Zeile")) << error;
+        EXPECT_EQ(clWindow, field);
+        EXPECT_EQ(bad, ReadFile(file.string() + ".bad"));
+        EXPECT_EQ(0xFF000005u, Program().at("FC").dword);  // defaults stored anew
+    }
+    // A second bad file never replaces the first one kept aside.
+    WriteFile(file, "junk");
+    LoadError();
+    EXPECT_EQ("junk", ReadFile(file.string() + ".bad.1"));
+}
+
+TEST_F(ColorStoreTest, UnwritableFolderFailsTheStoreWithItsText) {
+    WriteFile(dir / "plain-file", "x");
+    setenv("XDG_CONFIG_HOME", (dir / "plain-file").c_str(), 1);
+    const std::string error = LoadError();  // the store can't even be looked for
+    EXPECT_NE(std::string::npos, error.find("plain-file/trigolo/registry.reg")) << error;
+    EXPECT_EQ(clWindow, field);
+    try {
+        SaveColors(false, field, text);
+        ADD_FAILURE();
+    } catch (const RegistryError& e) {
+        EXPECT_STREQ("Fehler beim Setzen der Daten für 'FC'", e.what());
+    }
+}
+
+TEST_F(ColorStoreTest, StoreFolderNeverComesFromARelativeOrEmptyHome) {
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "/home/someone/", 1);
+    EXPECT_EQ("/home/someone/.config/trigolo/registry.reg", DefaultRegistryPath().value());
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);  // not absolute: ignored
+    EXPECT_EQ("/home/someone/.config/trigolo/registry.reg", DefaultRegistryPath().value());
+    for (const char* home : std::initializer_list<const char*>{"", "relative", nullptr}) {
+        if (home) {
+            setenv("HOME", home, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        const auto path = DefaultRegistryPath();
+        if (path) {
+            EXPECT_EQ('/', path->front()) << *path;
+        }
+    }
+}
+
+TEST_F(ColorStoreTest, SharedRegistryBorrowing) {
+    CreateSharedRegistry();
+    Registry* first = SharedRegistry.get();
+    CreateSharedRegistry();
+    EXPECT_EQ(first, SharedRegistry.get());
+    FreeSharedRegistry();
+    EXPECT_FALSE(SharedRegistry);
+    FreeSharedRegistry();  // nothing left to free
+    EXPECT_FALSE(SharedRegistry);
+}
+
+TEST_F(ColorStoreTest, KilledSavesLeaveTheOldOrTheNewPair) {
+    // A child saves (n, n) pairs as fast as it can; it is killed at random moments. After
+    // each kill the store must read as one complete pair.
+    auto* saves = static_cast<std::atomic<long>*>(
+        mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(MAP_FAILED, static_cast<void*>(saves));
+    new (saves) std::atomic<long>(0);
+    std::mt19937 random(42);
+    long lastSeen = -1;
+    int rounds = 0;
+    while (saves->load() < 2000 && rounds < 3000) {
+        ++rounds;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (long n = saves->load();; ++n) {
+                SaveColors(true, static_cast<TColor>(n), static_cast<TColor>(n));
+                saves->fetch_add(1);
+            }
+        }
+        usleep(std::uniform_int_distribution<int>(200, 30000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        if (!fs::exists(file)) continue;
+        const RegValues& values = Program();
+        ASSERT_EQ(values.at("FC").dword, values.at("TC").dword);
+        lastSeen = values.at("FC").dword;
+    }
+    EXPECT_GE(saves->load(), 2000);
+    EXPECT_GE(lastSeen, 0);
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find("registry.reg.bad"))
+            << entry.path() << ":\n" << ReadFile(entry.path());
+    munmap(saves, sizeof(std::atomic<long>));
+}
+
+TEST(RegistryHive, RoundTripsItsFormat) {
+    const std::string text =
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n"
+        "@=\"default \\\"quoted\\\" \\\\ back\"\n\"FC\"=dword:ff000005\n\"Bin\"=hex(7):41,00,\\\n  42,00\n";
+    const RegistryHive hive = RegistryHive::Parse(text);
+    const RegValues& v = hive.keys.at("hkey_current_user\\software\\nox\\tg");  // any case
+    EXPECT_EQ("default \"quoted\" \\ back", v.at("").text);
+    EXPECT_EQ(0xFF000005u, v.at("fc").dword);
+    EXPECT_EQ("hex(7):41,00,42,00", v.at("Bin").text);
+    EXPECT_EQ(hive, RegistryHive::Parse(hive.Serialize()));
+}

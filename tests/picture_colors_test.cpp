@@ -1,0 +1,224 @@
+// The triangle picture with its up-down controls, and the colours: store, dialog, flow.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "controls/mask_edit.h"
+#include "controls/up_down.h"
+#include "fake_dialogs.h"
+#include "platform/colors.h"
+#include "platform/registry_file.h"
+#include "settings/color_dialog.h"
+#include "test_folders.h"
+
+using namespace trigolo;
+
+class PictureColorsTest : public QObject {
+    Q_OBJECT
+
+    FakeDialogs dialogs;
+    std::unique_ptr<TDlg_Trigolo> w;
+    QString config;
+    std::unique_ptr<QTemporaryDir> work;  // a working folder of the test's own, when needed
+
+    void open() {
+        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    UpDown* upDown() { return static_cast<UpDown*>(w->Control("UpDown")); }
+    UpDown* leftRight() { return static_cast<UpDown*>(w->Control("LeftRight")); }
+    QImage shown() { return static_cast<QLabel*>(w->Control("Image_Dreieck"))->pixmap().toImage(); }
+    QImage file(const char* name) { return QImage(QStringLiteral(TRIGOLO_RESOURCES_DIR "/") + name).convertToFormat(shown().format()); }
+    QString storePath() { return config + "/trigolo/registry.reg"; }
+    RegValues stored() {
+        QFile f(storePath());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return RegistryHive::Parse(f.readAll().toStdString()).keys["HKEY_CURRENT_USER\\Software\\NOX\\TG"];
+    }
+    void writeStore(const char* values) {
+        QDir().mkpath(config + "/trigolo");
+        QFile f(storePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n") + values);
+    }
+    // A working folder with copies of the pictures, or without them.
+    QString workFolder(bool withPictures) {
+        work = std::make_unique<QTemporaryDir>();
+        if (withPictures)
+            for (const char* n : {"Dreieck_RU.bmp", "Dreieck_RO.bmp", "Dreieck_LU.bmp", "Dreieck_LO.bmp"})
+                QFile::copy(QStringLiteral(TRIGOLO_RESOURCES_DIR "/") + n, work->path() + "/" + n);
+        QDir::setCurrent(work->path());
+        return work->path();
+    }
+
+private slots:
+    void initTestCase() { config = UseTestFolders(); }
+    void init() {
+        dialogs = FakeDialogs{};
+        QDir::setCurrent(QStringLiteral(TRIGOLO_RESOURCES_DIR));
+        QFile::remove(storePath());
+    }
+    void cleanup() {
+        w.reset();
+        work.reset();
+    }
+
+    void startShowsTheFirstPictureAndArrowsFlipIt() {
+        open();
+        QCOMPARE(dialogs.errorBoxes, QStringList{});
+        QCOMPARE(w->Control("Image_Dreieck")->size(), QSize(400, 218));
+        QCOMPARE(shown(), file("Dreieck_RU.bmp"));
+        struct Step { UpDown* control; bool up; const char* picture; };
+        for (auto [control, up, picture] : {Step{upDown(), true, "Dreieck_RO.bmp"}, Step{leftRight(), false, "Dreieck_LO.bmp"},
+                                            Step{upDown(), false, "Dreieck_LU.bmp"}, Step{leftRight(), true, "Dreieck_RU.bmp"}}) {
+            control->Press(up);
+            QCOMPARE(shown(), file(picture));
+        }
+        // A press with the mouse on the arrows themselves.
+        QTest::mouseClick(upDown(), Qt::LeftButton, {}, QPoint(22, 5));
+        QCOMPARE(upDown()->Position(), 1);
+        QCOMPARE(shown(), file("Dreieck_RO.bmp"));
+        // Another button does not step, but reloads from the position.
+        QTest::mouseClick(upDown(), Qt::RightButton, {}, QPoint(22, 40));
+        QCOMPARE(upDown()->Position(), 1);
+        QCOMPARE(shown(), file("Dreieck_RO.bmp"));
+    }
+
+    void everyPressReadsTheFileAgain() {
+        const QString folder = workFolder(true);
+        open();
+        upDown()->Press(true);
+        QCOMPARE(shown(), file("Dreieck_RO.bmp"));
+        QFile::remove(folder + "/Dreieck_RO.bmp");
+        QFile::copy(QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_LU.bmp"), folder + "/Dreieck_RO.bmp");
+        upDown()->Press(true);
+        QCOMPARE(shown(), file("Dreieck_LU.bmp"));
+    }
+
+    void missingAndBrokenFilesAreReportedAndTheWindowRuns() {
+        const QString folder = workFolder(false);
+        open();
+        QCOMPARE(dialogs.errorBoxes.size(), 1);
+        QCOMPARE(dialogs.errorBoxes[0], QString::fromUtf8("Datei %1/Dreieck_RU.bmp kann nicht geöffnet werden. "
+                                                          "Das System kann die angegebene Datei nicht finden.")
+                                            .arg(QDir(folder).canonicalPath()));
+        QVERIFY(shown().isNull());
+        QVERIFY(w->isVisible());
+        QFile bad(folder + "/Dreieck_RO.bmp");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("BM this is no bitmap at all, only text long enough to have headers....");
+        bad.close();
+        dialogs.Clear();
+        upDown()->Press(true);
+        QCOMPARE(dialogs.errorBoxes, QStringList{"Bitmap ist ungültig."});
+        QVERIFY(!w->PictureBottom);  // the state follows the press, the picture stays
+        leftRight()->Press(false);
+        QVERIFY(dialogs.errorBoxes.last().contains("Dreieck_LO.bmp"));
+    }
+
+    void firstStartStoresTheDefaultsAndCloseStoresTheColours() {
+        open();
+        QCOMPARE(stored().at("FC").dword, 0xFF000005u);
+        QCOMPARE(stored().at("TC").dword, 0u);
+        w->FieldColor = RGBColor(255, 255, 0);
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("BitBtn1")), Qt::LeftButton);
+        QCOMPARE(stored().at("FC").dword, 0x0000FFFFu);
+        // The next start shows them; the close box stores as well.
+        w.reset();
+        open();
+        QCOMPARE(w->Edit(1)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        w->TextColor = RGBColor(0, 0, 255);
+        w->close();
+        QCOMPARE(stored().at("TC").dword, 0x00FF0000u);
+    }
+
+    void aWrongTypeIsNamedAndRepairedAtClose() {
+        writeStore("\"FC\"=dword:0000ffff\n\"TC\"=\"black\"\n");
+        open();
+        QCOMPARE(dialogs.errorBoxes, QStringList{QString::fromUtf8("Ungültiger Datentyp für 'TC'")  /* no full stop after a quote */});
+        QCOMPARE(w->FieldColor, 0x0000FFFFu);
+        QCOMPARE(w->TextColor, clBlack);
+        w->close();
+        QCOMPARE(stored().at("TC").type, RegValue::Type::Dword);
+    }
+
+    void aFailingStoreAtCloseStillCloses() {
+        open();
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        QFile plain(config + "/plain-file");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        qputenv("XDG_CONFIG_HOME", (config + "/plain-file").toUtf8());
+        w->close();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(dialogs.errorBoxes, QStringList{QString::fromUtf8("Fehler beim Setzen der Daten für 'FC'")});
+        QVERIFY(!w->isVisible());
+    }
+
+    void colorsDialogPreviewPickersAndResult() {
+        open();
+        w->FieldColor = RGBColor(10, 20, 30);
+        struct Seen { QString preview; QColor base, text, pickedBase, pickedText; } seen;
+        dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
+        dialogs.answerDialog = [&](QDialog& d) -> ModalResult {
+            auto& colors = static_cast<TDlg_TGColor&>(d);
+            colors.show();  // as the modal show does
+            seen.preview = colors.TestMask()->FieldText();
+            seen.base = colors.TestMask()->palette().color(QPalette::Base);
+            seen.text = colors.TestMask()->palette().color(QPalette::Text);
+            QTest::mouseClick(static_cast<QPushButton*>(colors.Control("Button2")), Qt::LeftButton);  // red
+            QTest::mouseClick(static_cast<QPushButton*>(colors.Control("Button1")), Qt::LeftButton);  // cancelled
+            seen.pickedBase = colors.TestMask()->palette().color(QPalette::Base);
+            seen.pickedText = colors.TestMask()->palette().color(QPalette::Text);
+            colors.hide();
+            return ModalResult::Ok;
+        };
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button2")), Qt::LeftButton);
+        QCOMPARE(seen.preview, QString("12.345678901"));
+        QCOMPARE(seen.base, QColor(10, 20, 30));
+        QCOMPARE(seen.text, QColor(0, 0, 0));
+        QCOMPARE(seen.pickedBase, QColor(255, 0, 0));
+        QCOMPARE(seen.pickedText, QColor(0, 0, 0));  // the cancelled picker changed nothing
+        QCOMPARE(w->FieldColor, RGBColor(255, 0, 0));
+        QCOMPARE(w->Edit(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QVERIFY(stored().at("FC").dword != RGBColor(255, 0, 0));  // stored only at close
+
+        // Cancel keeps the colours.
+        dialogs.colorAnswers = {QColor(0, 255, 0)};
+        dialogs.answerDialog = [&](QDialog& d) -> ModalResult {
+            auto& colors = static_cast<TDlg_TGColor&>(d);
+            colors.Button2Click();
+            return ModalResult::Cancel;
+        };
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button2")), Qt::LeftButton);
+        QCOMPARE(w->FieldColor, RGBColor(255, 0, 0));
+    }
+
+    void colorsDialogKeys() {
+        QtDialogService real;
+        TDlg_TGColor colors(real);
+        colors.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&colors));
+        QCOMPARE(colors.size(), QSize(313, 214));
+        // Esc in the preview after a change first restores the text, then cancels.
+        colors.TestMask()->setFocus();
+        QTest::keyClicks(colors.TestMask(), "9");
+        QTest::keyClick(colors.TestMask(), Qt::Key_Escape);
+        QCOMPARE(colors.TestMask()->FieldText(), QString("12.345678901"));
+        QVERIFY(colors.isVisible());
+        QTest::keyClick(colors.TestMask(), Qt::Key_Escape);
+        QVERIFY(!colors.isVisible());
+        QCOMPARE(colors.result(), int(QDialog::Rejected));
+        colors.show();
+        colors.TestMask()->setFocus();
+        QTest::keyClick(colors.TestMask(), Qt::Key_Return);
+        QCOMPARE(colors.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(PictureColorsTest)
+#include "picture_colors_test.moc"
