@@ -1,6 +1,7 @@
 #include "settings/color_dialog.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <array>
 
 #include "controls/mask_edit.h"
@@ -48,6 +49,8 @@ TDlg_TGColor::TDlg_TGColor(DialogService& dialogs, QWidget* parent)
 TNOXMaskEdit* TDlg_TGColor::TestMask() const { return static_cast<TNOXMaskEdit*>(controls_.at("TestMask")); }
 
 void TDlg_TGColor::showEvent(QShowEvent* event) {
+    // Centred on the screen, not on the window that opened it.
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     RunGuarded(dialogs_, this, [this] { FormShow(); });
 }
