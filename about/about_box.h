@@ -1,13 +1,33 @@
 #pragma once
-// The About box: the program's name and version.
+// The About box: the program's name and version, the operating system, the physical memory,
+// and a framed panel that opens the maker's home page in the default browser.
 #include <QDialog>
+#include <map>
+#include <string>
 
 namespace trigolo {
+
+class DialogService;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(DialogService& dialogs, QWidget* parent = nullptr);
+
+    void FormCreate();
+    void ShowPhysicalMemory();
+    void ShowOSVersion();
+    void Memo1MouseDown();
+
+    QWidget* Control(const std::string& name) const { return controls_.at(name); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DialogService& dialogs_;
+    std::map<std::string, QWidget*> controls_;
+    bool bannerLoaded_ = false;
 };
 
 }  // namespace trigolo

@@ -11,6 +11,7 @@
 #include "about/about_box.h"
 #include "app/layout.h"
 #include "controls/mask_edit.h"
+#include "controls/panel.h"
 #include "controls/up_down.h"
 #include "platform/bitmap_file.h"
 #include "settings/color_store.h"
@@ -45,6 +46,7 @@ TDlg_Trigolo::TDlg_Trigolo(DialogService& dialogs, QWidget* parent)
         boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
         edits_[f] = static_cast<ValueEdit*>(controls_.at("TGEdit" + std::to_string(f)));
     }
+    static_cast<Panel*>(controls_.at("TGPanel2"))->SetBevels(Bevel::Raised, Bevel::Lowered, true);
     CalculateButton()->setEnabled(false);
     Connect();
     FormCreate();
@@ -83,9 +85,10 @@ void TDlg_Trigolo::Connect() {
     connect(static_cast<QPushButton*>(controls_.at("BitBtn1")), &QPushButton::clicked, this, &QWidget::close);
     connect(static_cast<UpDown*>(controls_.at("UpDown")), &UpDown::mouseDown, this, [this] { Guarded([this] { UpDownMouseDown(); }); });
     connect(static_cast<UpDown*>(controls_.at("LeftRight")), &UpDown::mouseDown, this, [this] { Guarded([this] { LeftRightMouseDown(); }); });
-    // The About box: F1.
+    // The About box: F1, and a click on the small logo.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { About1Click(); }); });
+    controls_.at("Image2")->installEventFilter(this);
 }
 
 void TDlg_Trigolo::FormCreate() {
@@ -141,6 +144,14 @@ void TDlg_Trigolo::LeftRightMouseDown() {
 void TDlg_Trigolo::FormShow() { TGCheckBoxMouseUp(); }
 
 void TDlg_Trigolo::FormClose() { SaveColors(false, FieldColor, TextColor); }
+
+bool TDlg_Trigolo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.at("Image2") && event->type() == QEvent::MouseButtonPress) {
+        Guarded([this] { About1Click(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TDlg_Trigolo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

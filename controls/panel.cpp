@@ -34,8 +34,10 @@ void Panel::paintEvent(QPaintEvent*) {
     const QColor light = ToQColor(clWhite), shadow = ToQColor(clGray);
     if (border_) frame(Qt::black, Qt::black);
     for (Bevel b : {outer_, inner_}) {
-        if (b == Bevel::Raised) frame(light, shadow);
-        else if (b == Bevel::Lowered) frame(shadow, light);
+        for (int i = 0; i < bevelWidth_; ++i) {
+            if (b == Bevel::Raised) frame(light, shadow);
+            else if (b == Bevel::Lowered) frame(shadow, light);
+        }
     }
 }
 

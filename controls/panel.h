@@ -16,6 +16,7 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetBevels(Bevel outer, Bevel inner, bool singleBorder);
+    void SetBevelWidth(int width) { bevelWidth_ = width, update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +25,7 @@ private:
     TColor color_ = clBtnFace;
     Bevel outer_ = Bevel::None, inner_ = Bevel::None;
     bool border_ = false;
+    int bevelWidth_ = 1;
 };
 
 }  // namespace trigolo

@@ -31,7 +31,7 @@ Application::~Application() = default;
 
 void Application::CreateForms() {
     main_ = std::make_unique<TDlg_Trigolo>(dialogs_);
-    about_ = std::make_unique<TAboutBox>();
+    about_ = std::make_unique<TAboutBox>(dialogs_);
     colors_ = std::make_unique<TDlg_TGColor>(dialogs_);
     main_->SetAboutBox(about_.get());
 }

@@ -12,6 +12,7 @@
 #include "controls/up_down.h"
 #include "controls/value_controls.h"
 #include "controls/mask_edit.h"
+#include "controls/nox_panel.h"
 #include "controls/panel.h"
 #include "platform/colors.h"
 
@@ -43,9 +44,8 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
     const QString caption = QString::fromUtf8(spec.caption);
     switch (spec.kind) {
         case K::Panel: {
-            auto* panel = new Panel(parent);
+            auto* panel = new Panel(parent);  // flat; a window sets the bevels it wants
             panel->SetColor(spec.color);
-            if (spec.parent != nullptr) panel->SetBevels(Bevel::Raised, Bevel::Lowered, true);
             return panel;
         }
         case K::Label: {
@@ -61,6 +61,17 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
         }
         case K::UpDownVertical: return new UpDown(Qt::Vertical, parent);
         case K::UpDownHorizontal: return new UpDown(Qt::Horizontal, parent);
+        case K::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+            return line;
+        }
+        case K::NoxPanel: {
+            auto* panel = new TNoxPanel(parent);
+            panel->SetCaption(caption);
+            panel->SetColor(spec.color);
+            return panel;
+        }
         case K::Frame: {
             auto* frame = new QFrame(parent);
             frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -14,7 +14,7 @@ namespace trigolo {
 
 enum class ControlKind {
     Panel, Label, Picture, UpDownVertical, UpDownHorizontal, Memo, CloseButton, OkButton, Button, CheckBox, Edit,
-    MaskEdit, Frame
+    MaskEdit, Frame, Line, NoxPanel
 };
 
 enum class FontFace { Default, SansSerif, Arial, BankGothic, Greek };

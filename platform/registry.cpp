@@ -164,6 +164,13 @@ std::string Registry::ReadString(std::string_view name) {
     return v.text;
 }
 
+bool Registry::ValueExists(std::string_view name) {
+    RegistryHive& hive = Hive();
+    if (!current_) return false;
+    const auto key = hive.keys.find(*current_);
+    return key != hive.keys.end() && key->second.count(std::string(name)) != 0;
+}
+
 std::optional<std::string> Registry::TakeLoadError() {
     std::optional<std::string> e;
     e.swap(loadError_);

@@ -38,6 +38,7 @@ public:
     void WriteInteger(std::string_view name, std::int32_t value);
     std::int32_t ReadInteger(std::string_view name);  // RegistryError naming the value
     std::string ReadString(std::string_view name);    // "" is the key's default value
+    bool ValueExists(std::string_view name);
 
     // Why the store file could not be used, once: unreadable and set aside, or not
     // readable at all. Empty when it loaded.

@@ -7,6 +7,7 @@ inline constexpr const char* kHomePage = "https://www.trigolo.example/";
 inline constexpr const char* kHomePageCaption = "www.trigolo.example";
 inline constexpr const char* kContactEmail = "info@trigolo.example";
 inline constexpr const char* kAuthor = "The Trigolo authors";
+inline constexpr const char* kMakerInitials = "TTA";
 // The maker's name in three words, one per label beside the logo.
 inline constexpr const char* kNameWords[3] = {"The", "Trigolo", "Authors"};
 

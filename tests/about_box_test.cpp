@@ -1,0 +1,138 @@
+// The framed panel and the About box, on the offscreen platform.
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "about/about_box.h"
+#include "app/main_window.h"
+#include "controls/nox_panel.h"
+#include "fake_dialogs.h"
+#include "test_folders.h"
+
+using namespace trigolo;
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+    static QColor At(QWidget& w, int x, int y) { return w.grab().toImage().pixelColor(x, y); }
+
+private slots:
+    void initTestCase() { UseTestFolders(); }
+
+    void panelDefaultsAndFrame() {
+        TNoxPanel panel;
+        panel.resize(40, 20);
+        panel.SetCaption("x");
+        QCOMPARE(panel.NoxInActiveColor(), TColor(0x808080));
+        QCOMPARE(panel.NoxActiveFrameColor(), TColor(0xFF8080));
+        QCOMPARE(panel.NoxActiveFontColor(), clRed);
+        QCOMPARE(panel.NoxFrameWidth(), 1);
+        QCOMPARE(panel.Color(), clBlack);
+        QCOMPARE(panel.FontColor(), clRed);
+        // A one-pixel light-blue frame along the outermost pixels, black inside.
+        QCOMPARE(At(panel, 0, 0), QColor(128, 128, 255));
+        QCOMPARE(At(panel, 39, 19), QColor(128, 128, 255));
+        QCOMPARE(At(panel, 1, 1), QColor(0, 0, 0));
+        panel.SetEnabled(false);
+        panel.grab();
+        QCOMPARE(panel.FontColor(), clGray);
+        QCOMPARE(At(panel, 0, 0), QColor(128, 128, 128));
+        panel.SetEnabled(true);
+        panel.grab();
+        QCOMPARE(panel.FontColor(), clRed);
+    }
+
+    void frameOutlines_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("outline");  // left, top, right, bottom as x, y, w, h
+        QTest::newRow("1") << 1 << QRect(0, 0, 100, 50);
+        QTest::newRow("2") << 2 << QRect(1, 1, 100, 50);
+        QTest::newRow("3") << 3 << QRect(1, 1, 99, 49);
+        QTest::newRow("4") << 4 << QRect(2, 2, 99, 49);
+    }
+    void frameOutlines() {
+        QFETCH(int, width);
+        QFETCH(QRect, outline);
+        const auto o = TNoxPanel::FrameOutline(width, 100, 50);
+        QCOMPARE(QRect(o.left, o.top, o.right, o.bottom), outline);
+    }
+
+    void repaintRules() {
+        TNoxPanel panel;
+        int before = panel.RepaintRequests();
+        panel.SetNoxActiveFrameColor(panel.NoxActiveFrameColor());  // its own value
+        panel.SetNoxInActiveColor(clGray);
+        QCOMPARE(panel.RepaintRequests(), before);
+        panel.SetNoxActiveFontColor(clBlack);
+        QCOMPARE(panel.RepaintRequests(), before + 1);
+        before = panel.RepaintRequests();
+        panel.SetNoxFrameWidth(0);
+        panel.SetNoxFrameWidth(-2);
+        QCOMPARE(panel.NoxFrameWidth(), 1);
+        QCOMPARE(panel.RepaintRequests(), before + 2);  // ignored, still repainted
+        panel.SetNoxFrameWidth(3);
+        QCOMPARE(panel.NoxFrameWidth(), 3);
+    }
+
+    void aboutBoxShowsItsTexts() {
+        FakeDialogs dialogs;
+        TAboutBox box(dialogs);
+        QCOMPARE(box.windowTitle(), QString("Info"));
+        QCOMPARE(box.size(), QSize(343, 332));
+        QVERIFY(dialogs.errorBoxes.isEmpty());
+        auto text = [&](const char* name) { return static_cast<QLabel*>(box.Control(name))->text(); };
+        QVERIFY(text("OS") != "OS" && !text("OS").isEmpty());
+        QVERIFY(text("PhysMem").endsWith(" KB"));
+        QCOMPARE(box.Control("PhysMem")->geometry().right() + 1, 337);
+        QCOMPARE(text("Label6"), QString("Trigolo"));
+        QCOMPARE(text("Label7"), QString("1.0"));
+        QCOMPARE(static_cast<TNoxPanel*>(box.Control("NoxPanel1"))->Caption(), QString("www.trigolo.example/"));
+    }
+
+    void homePagePanelStartsTheBrowserWithAnyButton() {
+        QTemporaryDir dir;
+        const QString args = dir.path() + "/args";
+        QFile script(dir.path() + "/xdg-open");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> %1\n").arg(args).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", dir.path().toUtf8());
+
+        FakeDialogs dialogs;
+        TAboutBox box(dialogs);
+        box.show();
+        QTest::mouseClick(box.Control("NoxPanel1"), Qt::RightButton);
+        QTest::mouseClick(box.Control("NoxPanel1"), Qt::MiddleButton);
+        QTRY_COMPARE_WITH_TIMEOUT(QFile(args).size(), qint64(2 * QByteArray("https://www.trigolo.example/\n").size()), 3000);
+
+        qputenv("PATH", "/nonexistent");  // no browser known: nothing happens, nothing is shown
+        QTest::mouseClick(box.Control("NoxPanel1"), Qt::LeftButton);
+        qputenv("PATH", oldPath);
+        QVERIFY(dialogs.errorBoxes.isEmpty() && dialogs.messages.empty());
+    }
+
+    void mainWindowOpensItWithF1AndTheLogo() {
+        FakeDialogs dialogs;
+        QStringList shown;
+        dialogs.answerDialog = [&](QDialog& d) {
+            shown << d.objectName();
+            return ModalResult::Ok;
+        };
+        TDlg_Trigolo w(dialogs);
+        TAboutBox box(dialogs);
+        w.SetAboutBox(&box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::mouseClick(w.Control("Image2"), Qt::LeftButton);
+        QCOMPARE(shown, (QStringList{"AboutBox", "AboutBox"}));
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"
