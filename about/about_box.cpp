@@ -47,6 +47,29 @@ const std::array kLayout = {
     ControlSpec{"BitBtn1", K::OkButton, nullptr, 132, 304, 75, 25, "OK", 0, kPlain},
 };
 
+const AccessibleSpec kAccessible[] = {
+    {"Panel1", "Banner", "The program's banner"},
+    {"ProgramIcon", "Trigolo", "The program's banner picture"},
+    {"Label5", "Contact:", "Contact"},
+    {"NoxPanel1", "Home page", "Opens the home page in the web browser"},
+    {"Label2", "E-mail", "The contact e-mail address"},
+    {"Bevel2", "Separator", "Separator"},
+    {"Label4", "Operatingsystem", "Operating system"},
+    {"OS", "Operating system", "The operating system of this machine"},
+    {"Label3", "Memory Available :", "Physical memory"},
+    {"PhysMem", "Memory", "The physical memory of this machine"},
+    {"Bevel1", "Separator", "Separator"},
+    {"ProductName", "Productname", "Product name"},
+    {"Label6", "Trigolo", "The program's name"},
+    {"Version", "Version", "Version"},
+    {"Label7", "1.0", "The program's version"},
+    {"Copyright", "Copyright", "Copyright"},
+    {"Label8", "Copyright", "The authors"},
+    {"Comments", "Comments", "Comments"},
+    {"Label9", "Simple tool to calculate angles", "What the program does"},
+    {"BitBtn1", "OK", "Closes the box"},
+};
+
 // A label whose right edge stays where it is as its text grows.
 void SetRightAligned(QLabel* label, const QString& text, int right) {
     label->setText(text);
@@ -66,6 +89,7 @@ TAboutBox::TAboutBox(DialogService& dialogs, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     controls_ = BuildControls(this, kLayout);
+    ApplyAccessibility(controls_, kAccessible);
 
     auto* frame = static_cast<Panel*>(controls_.at("Panel1"));
     frame->SetBevels(Bevel::None, Bevel::Lowered, false);

@@ -64,8 +64,47 @@ const std::array kMain = {
     ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue, 0, clBtnFace, kDesignedAngleMask},
 };
 
+const AccessibleSpec kAccessible[] = {
+    {"TGPanel1", "Trigolo", "The triangle solver"},
+    {"Image_Dreieck", "Triangle picture", "The right triangle with its sides a, b, c, the height h and the angles alpha and beta"},
+    {"Image2", "Logo", "Opens the About box"},
+    {"Label3", maker::kNameWords[0], "The maker's name"},
+    {"Label10", maker::kNameWords[1], "The maker's name"},
+    {"Label11", maker::kNameWords[2], "The maker's name"},
+    {"TGPanel2", "Values", "Mark two known values, type them and press Calculate"},
+    {"UpDown", "Picture up or down", "Flips the triangle picture upwards or downwards"},
+    {"LeftRight", "Picture left or right", "Flips the triangle picture to the left or to the right"},
+    {"Memo1", "Help", "How to use Trigolo"},
+    {"BitBtn1", "Exit", "Closes Trigolo"},
+    {"Button3", "Home page", "Opens the home page in the web browser"},
+    {"Label1", "Length", "Column of the lengths"},
+    {"Label2", "Angle", "Column of the angles"},
+    {"Label4", "a", "Side a"},
+    {"Label5", "b", "Side b"},
+    {"Label6", "c", "Hypotenuse c"},
+    {"Label7", "h", "Height h"},
+    {"Label8", "alpha", "Angle alpha"},
+    {"Label9", "beta", "Angle beta"},
+    {"TGCheckBox1", "a known", "Marks side a as a known value"},
+    {"TGEdit1", "a", "Side a, the leg opposite alpha"},
+    {"TGCheckBox2", "b known", "Marks side b as a known value"},
+    {"TGEdit2", "b", "Side b, the leg opposite beta"},
+    {"TGCheckBox3", "c known", "Marks the hypotenuse c as a known value"},
+    {"TGEdit3", "c", "Hypotenuse c"},
+    {"TGCheckBox4", "h known", "Marks the height h as a known value"},
+    {"TGEdit4", "h", "Height h onto the hypotenuse"},
+    {"TGCheckBox5", "alpha known", "Marks the angle alpha as a known value"},
+    {"TGButton1", "Calculate", "Computes the values that are not marked from the two marked ones"},
+    {"TGCheckBox6", "beta known", "Marks the angle beta as a known value"},
+    {"Button2", "Colors", "Chooses the colours of the value fields"},
+    {"Button1", "Degree", "Switches both angles between decimal degrees and degrees, minutes and seconds"},
+    {"TGEdit5", "alpha", "Angle alpha in degrees, opposite side a"},
+    {"TGEdit6", "beta", "Angle beta in degrees, opposite side b"},
+};
+
 }  // namespace
 
 std::span<const ControlSpec> MainWindowLayout() { return kMain; }
+std::span<const AccessibleSpec> MainWindowAccessibility() { return kAccessible; }
 
 }  // namespace trigolo

@@ -7,6 +7,7 @@
 namespace trigolo {
 
 std::span<const ControlSpec> MainWindowLayout();
+std::span<const AccessibleSpec> MainWindowAccessibility();
 
 // The angle fields' masks: as designed, then decimal degrees and degrees-minutes-seconds
 // once the notation has been switched.

@@ -42,6 +42,7 @@ TDlg_Trigolo::TDlg_Trigolo(DialogService& dialogs, QWidget* parent)
     setFont(LayoutFont(FontSpec{}));
 
     controls_ = BuildControls(this, MainWindowLayout());
+    ApplyAccessibility(controls_, MainWindowAccessibility());
     for (int f = 1; f <= kFieldCount; ++f) {
         boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
         edits_[f] = static_cast<ValueEdit*>(controls_.at("TGEdit" + std::to_string(f)));

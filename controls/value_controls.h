@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "controls/focus_ring.h"
+
 namespace trigolo {
 
 // Reports every mouse-button release over it, after its own handling (which toggles it on
@@ -19,6 +21,10 @@ signals:
     void mouseReleased();
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QCheckBox::paintEvent(event);
+        PaintFocusRing(this);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QCheckBox::mouseReleaseEvent(event);
         event->accept();

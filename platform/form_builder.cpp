@@ -152,3 +152,15 @@ std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const Con
 }
 
 }  // namespace trigolo
+
+namespace trigolo {
+
+void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts) {
+    for (const AccessibleSpec& t : texts) {
+        QWidget* w = controls.at(t.control);
+        w->setAccessibleName(QString::fromUtf8(t.name));
+        w->setAccessibleDescription(QString::fromUtf8(t.description));
+    }
+}
+
+}  // namespace trigolo

@@ -39,6 +39,16 @@ struct ControlSpec {
     const char* mask = nullptr;  // a mask edit's mask
 };
 
+// What a screen reader says of a control: its name and a description.
+struct AccessibleSpec {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+// Gives the controls their accessible names and descriptions.
+void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts);
+
 // The installed font that stands in for a face of a layout.
 QFont LayoutFont(const FontSpec& spec);
 

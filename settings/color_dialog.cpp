@@ -24,6 +24,14 @@ const std::array kLayout = {
     ControlSpec{"Button1", K::Button, nullptr, 172, 76, 75, 25, "Text ", 5, {}},
     ControlSpec{"Button2", K::Button, nullptr, 172, 42, 75, 25, "Background", 4, {}},
 };
+const AccessibleSpec kAccessible[] = {
+    {"OKBtn", "OK", "Takes the chosen colours"},
+    {"CancelBtn", "Abbrechen", "Keeps the colours as they were"},
+    {"Bevel1", "Preview", "The value field colours as chosen"},
+    {"TestMask", "Preview", "A value field in the chosen colours"},
+    {"Button1", "Text", "Chooses the text colour of the value fields"},
+    {"Button2", "Background", "Chooses the background colour of the value fields"},
+};
 }  // namespace
 
 TDlg_TGColor::TDlg_TGColor(DialogService& dialogs, QWidget* parent)
@@ -35,6 +43,7 @@ TDlg_TGColor::TDlg_TGColor(DialogService& dialogs, QWidget* parent)
     setFixedSize(313, 214);
     setFont(LayoutFont(FontSpec{}));
     controls_ = BuildControls(this, kLayout);
+    ApplyAccessibility(controls_, kAccessible);
     controls_.at("Bevel1")->lower();
     auto* ok = static_cast<QPushButton*>(controls_.at("OKBtn"));
     ok->setDefault(true);  // Enter; the other buttons while they have the focus

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "about/about_box.h"
 #include "app/main_window.h"
 #include "controls/value_controls.h"
 #include "fake_dialogs.h"
@@ -275,6 +276,23 @@ private slots:
         QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button3")), Qt::LeftButton);
         QCOMPARE(dialogs.openedUrls.size(), 1);
         QCOMPARE(dialogs.openedUrls[0].host(), QString("www.trigolo.example"));
+    }
+
+    void everyControlHasAnAccessibleNameAndDescription() {
+        TDlg_TGColor colors(dialogs);
+        TAboutBox about(dialogs);
+        for (QWidget* window : std::initializer_list<QWidget*>{w.get(), &colors, &about}) {
+            int named = 0;
+            for (QWidget* c : window->findChildren<QWidget*>()) {
+                if (c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
+                QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+                QVERIFY2(!c->accessibleDescription().isEmpty(), qPrintable(c->objectName()));
+                ++named;
+            }
+            QVERIFY(named >= 6);
+        }
+        QCOMPARE(box(1)->accessibleName(), QString("a known"));
+        QCOMPARE(edit(5)->accessibleName(), QString("alpha"));
     }
 
     void exitCloses() {
