@@ -47,7 +47,11 @@ int TwoDigits(const std::vector<std::string_view>& chars, std::size_t first, std
     return v;
 }
 
-std::string Two(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string Two(long long v) {
+    std::string s = std::to_string(v);
+    if (v < 10) s.insert(s.begin(), '0');
+    return s;
+}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Draws the program's pictures: the four triangle orientations, the small logo and the
 // About box's banner, written as BMP files into the folder given (resources/).
-//   picture_gen OUTPUT_FOLDER
+//   picture_gen OUTPUT_FOLDER [ICON_FOLDER]
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -242,6 +242,34 @@ QImage Banner() {
     return img;
 }
 
+// The application icon at one size, drawn as the scalable icon in
+// packaging/icons/example.trigolo.Trigolo.svg is (a 128 × 128 design).
+QImage Icon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 128.0, size / 128.0);
+    QLinearGradient g(0, 0, 128, 128);
+    g.setColorAt(0, QColor(0x00, 0x00, 0x6e));
+    g.setColorAt(1, QColor(0x28, 0x5a, 0xc8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(4, 4, 120, 120), 20, 20);
+    const QPolygonF triangle{QPointF(16, 100), QPointF(112, 100), QPointF(77.4, 27.2)};
+    p.setBrush(QColor(255, 255, 255, 38));
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(triangle);
+    QPen height(QColor(0xff, 0xd2, 0x3c), 5);
+    height.setDashPattern({9.0 / 5, 6.0 / 5});
+    p.setPen(height);
+    p.drawLine(QPointF(77.4, 27.2), QPointF(77.4, 100));
+    p.setPen(QPen(QColor(0xff, 0xd2, 0x3c), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{QPointF(77.4, 91), QPointF(86.4, 91), QPointF(86.4, 100)});
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,5 +290,13 @@ int main(int argc, char** argv) {
                                      qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     ok = WriteBmp4(Logo(), palette16, out + "Logo.bmp") && ok;
     ok = WriteBmp24(Banner(), out + "Banner.bmp") && ok;
+    if (argc > 2) {  // the application icon's sizes, into the second folder
+        const QString icons = QString::fromLocal8Bit(argv[2]) + "/";
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString path = icons + QString("example.trigolo.Trigolo-%1.png").arg(size);
+            ok = Icon(size).save(path, "PNG") && ok;
+            std::printf("wrote %s\n", qPrintable(path));
+        }
+    }
     return ok ? 0 : 1;
 }
