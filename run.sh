@@ -3,7 +3,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" --target trigolo -j"$(nproc)"
+cd "$here"
+cmake --preset default >/dev/null
+cmake --build --preset default --target trigolo -j"$(nproc)"
 cd "$here/resources"
 exec "$here/build/trigolo" "$@"

@@ -1,43 +1,84 @@
 #!/usr/bin/env bash
-# Starts the real program in an X server, finds its window, solves a triangle with the
-# mouse and keyboard, reads the result through the clipboard and closes the window.
-#   e2e.sh path/to/trigolo working-folder
+# The real program in a real X server, used as a person would with mouse and keyboard:
+# solve a triangle, read the results, switch the notation, flip the picture, open and cancel
+# the colours dialog, open and close the About box, close the window, check the store.
+#   e2e.sh path/to/trigolo folder-with-the-pictures
 set -euo pipefail
 bin=$(realpath "$1")
-workdir=$2
+workdir=$(realpath "$2")
 if [ -z "${E2E_INSIDE_X:-}" ]; then
   exec env E2E_INSIDE_X=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
 log=$(mktemp)
 config=$(mktemp -d)  # the settings of this run, never the user's
+shots=$(mktemp -d)
 (cd "$workdir" && XDG_CONFIG_HOME=$config exec "$bin") >"$log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$log" "$config"' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$log" "$config" "$shots"' EXIT
+fail() { echo "FAIL: $*"; cat "$log"; exit 1; }
 
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trigolo$' | head -n 1)
-[ -n "$win" ] || { echo "window not found"; cat "$log"; exit 1; }
+[ -n "$win" ] || fail "window not found"
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" = 752 ] && [ "$HEIGHT" = 339 ] || { echo "client area ${WIDTH}x$HEIGHT"; exit 1; }
+[ "$WIDTH" = 752 ] && [ "$HEIGHT" = 339 ] || fail "client area ${WIDTH}x$HEIGHT"
+wx=$X wy=$Y
 
-# Positions on the value panel (427, 15), relative to the window.
-click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; sleep 0.2; }
+click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; sleep 0.25; }
+# Places on the value panel (427, 15), relative to the window.
 field() { echo $((427 + 50 + 45)) $((15 + $1 + 13)); }
+angle() { echo $((427 + 192 + 50)) $((15 + $1 + 13)); }
 box() { echo $((427 + 24 + 8)) $((15 + $1 + 8)); }
+# The text of a field, through the clipboard.
+read_field() {
+  click $1 $2
+  xdotool key ctrl+a ctrl+c
+  sleep 0.25
+  xclip -o -selection clipboard
+}
+window_gone() {
+  for _ in $(seq 40); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  return 1
+}
 
+# 1. Mark a and b, type 3 and 4, Calculate.
 click $(box 36); click $(field 32); xdotool type --delay 30 "3"
 click $(box 72); click $(field 68); xdotool type --delay 30 "4"
-click $((427 + 110 + 55)) $((15 + 164 + 13))   # Calculate
-sleep 0.3
-click $(field 100)                                # the hypotenuse
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-c=$(xclip -o -selection clipboard)
-[ "$c" = "5.0000" ] || { echo "hypotenuse shows '$c'"; exit 1; }
+click $((427 + 110 + 55)) $((15 + 164 + 13))
+c=$(read_field $(field 100));  [ "$c" = "5.0000" ] || fail "c shows '$c'"
+h=$(read_field $(field 132));  [ "$h" = "2.4000" ] || fail "h shows '$h'"
+al=$(read_field $(angle 32)); [ "$al" = "36.869" ] || fail "alpha shows '$al'"
 
-click $((339 + 37)) $((295 + 12))                 # Exit
+# 2. Degree: both angles in degrees, minutes and seconds.
+click $((427 + 192 + 55)) $((15 + 102 + 13))
+al=$(read_field $(angle 32)); [ "$al" = "36°52'08''40" ] || fail "alpha in DMS shows '$al'"
+be=$(read_field $(angle 68)); [ "$be" = "53°07'48''00" ] || fail "beta in DMS shows '$be'"
+
+# 3. The up arrow flips the picture to Dreieck_RO.bmp, pixel for pixel.
+click $((253 + 22)) $((240 + 8))
+import -window root -crop 400x218+$((wx + 13))+$((wy + 15)) +repage "$shots/picture.png"
+diff=$(compare -metric AE "$shots/picture.png" "$workdir/Dreieck_RO.bmp" null: 2>&1 || true)
+[ "$diff" = "0" ] || fail "picture differs from Dreieck_RO.bmp in $diff pixels"
+
+# 4. The colours dialog opens and is cancelled.
+click $((427 + 192 + 55)) $((15 + 134 + 12))
+colors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Colors \.\.\.$' | head -n 1)
+[ -n "$colors" ] || fail "colours dialog not shown"
+xdotool mousemove --window "$colors" $((159 + 37)) $((180 + 12)) click 1
+window_gone '^Colors \.\.\.$' || fail "colours dialog still open after Abbrechen"
+
+# 5. F1 opens the About box; OK closes it.
+click $(field 132)
+xdotool key F1
+info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info$' | head -n 1)
+[ -n "$info" ] || fail "About box not shown"
+xdotool mousemove --window "$info" $((132 + 37)) $((304 + 12)) click 1
+window_gone '^Info$' || fail "About box still open after OK"
+
+# 6. Exit closes the window and stores the colours.
+click $((339 + 37)) $((295 + 12))
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then echo "still running after Exit"; exit 1; fi
-wait $pid
-grep -q '^"FC"=dword:ff000005$' "$config/trigolo/registry.reg" || { echo "colours not stored"; exit 1; }
-echo "ok: window found, 3 and 4 give c = $c, Exit closed it and stored the colours"
+kill -0 $pid 2>/dev/null && fail "still running after Exit"
+wait $pid || fail "exit status $?"
+grep -q '^"FC"=dword:ff000005$' "$config/trigolo/registry.reg" || fail "colours not stored"
+echo "ok: solved 3, 4 -> c $c, h $h; DMS $al / $be; picture flipped; colours dialog cancelled; About shown; closed and stored"
