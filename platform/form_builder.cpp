@@ -22,14 +22,14 @@ namespace {
 
 using K = ControlKind;
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& row) {
     // The layout's faces ("MS Sans Serif", "Arial", "BankGothic Md BT", the Symbol font for
     // the Greek letters) are not on Linux; Liberation Sans stands in for all of them (it is
     // metric-compatible with Arial and has the Greek letters), so start-up loads one family.
     QFont font;
     font.setFamilies({"Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    font.setPixelSize(row.pixelSize);
+    font.setBold(row.bold);
     return font;
 }
 
@@ -40,18 +40,18 @@ void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor t
     w->setPalette(palette);
 }
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* Create(const ControlSpec& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
         case K::Panel: {
             auto* panel = new Panel(parent);  // flat; a window sets the bevels it wants
-            panel->SetColor(spec.color);
+            panel->SetColor(row.color);
             return panel;
         }
         case K::Label: {
             auto* label = new QLabel(caption, parent);
             label->setAttribute(Qt::WA_TranslucentBackground);
-            SetColors(label, QPalette::Window, clBtnFace, spec.font.color);
+            SetColors(label, QPalette::Window, clBtnFace, row.font.color);
             return label;
         }
         case K::Picture: {
@@ -69,7 +69,7 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
         case K::NoxPanel: {
             auto* panel = new TNoxPanel(parent);
             panel->SetCaption(caption);
-            panel->SetColor(spec.color);
+            panel->SetColor(row.color);
             return panel;
         }
         case K::Frame: {
@@ -82,7 +82,7 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
             memo->setReadOnly(true);
             memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
             memo->setPlainText(caption);
-            SetColors(memo, QPalette::Base, spec.color, spec.font.color);
+            SetColors(memo, QPalette::Base, row.color, row.font.color);
             return memo;
         }
         case K::CloseButton:
@@ -90,24 +90,24 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
         case K::Button: {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(true);  // Enter presses a button only while it has the focus
-            if (spec.kind == K::CloseButton || spec.kind == K::OkButton) {
+            if (row.kind == K::CloseButton || row.kind == K::OkButton) {
                 // The style's icon comes from the icon theme, whose lookup costs more than the
                 // rest of the window: fetch it once the window is up.
-                const auto icon = spec.kind == K::CloseButton ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton;
+                const auto icon = row.kind == K::CloseButton ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton;
                 QTimer::singleShot(0, button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
             }
             return button;
         }
         case K::CheckBox: {
             auto* box = new MarkBox(parent);
-            box->Tag = spec.tag;
+            box->Tag = row.tag;
             return box;
         }
         case K::Edit: return new ValueEdit(caption, parent);
         case K::MaskEdit: {
-            auto* edit = new TNOXMaskEdit(QString::fromUtf8(spec.mask), parent);
+            auto* edit = new TNOXMaskEdit(QString::fromUtf8(row.mask), parent);
             edit->SetFieldText(caption);
-            SetColors(edit, QPalette::Base, clWindow, spec.font.color);
+            SetColors(edit, QPalette::Base, clWindow, row.font.color);
             return edit;
         }
     }
@@ -116,37 +116,37 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-QFont LayoutFont(const FontSpec& spec) { return MakeFont(spec); }
+QFont LayoutFont(const FontSpec& row) { return MakeFont(row); }
 
 std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     std::map<std::string, QWidget*> byName;
-    for (const ControlSpec& spec : layout) {
-        QWidget* parent = spec.parent ? byName.at(spec.parent) : form;
-        QWidget* w = Create(spec, parent);
-        w->setObjectName(QString::fromUtf8(spec.name));
-        if (spec.kind != K::Panel || spec.parent) w->setFont(MakeFont(spec.font));
-        w->move(spec.left, spec.top);
-        if (spec.width > 0) w->resize(spec.width, spec.height);
+    for (const ControlSpec& row : layout) {
+        QWidget* parent = row.parent ? byName.at(row.parent) : form;
+        QWidget* w = Create(row, parent);
+        w->setObjectName(QString::fromUtf8(row.name));
+        if (row.kind != K::Panel || row.parent) w->setFont(MakeFont(row.font));
+        w->move(row.left, row.top);
+        if (row.width > 0) w->resize(row.width, row.height);
         else w->adjustSize();
-        if (spec.tabOrder < 0 && spec.kind != K::Panel) w->setFocusPolicy(Qt::NoFocus);
-        byName[spec.name] = w;
+        if (row.tabOrder < 0 && row.kind != K::Panel) w->setFocusPolicy(Qt::NoFocus);
+        byName[row.name] = w;
     }
     // Tab order: depth first, each parent's stops by their order.
     std::vector<QWidget*> chain;
     auto visit = [&](auto&& self, const char* parent) -> void {
         std::vector<const ControlSpec*> stops;
-        for (const ControlSpec& spec : layout) {
-            const bool same = parent ? (spec.parent && std::string(spec.parent) == parent) : spec.parent == nullptr;
-            if (same && spec.tabOrder >= 0) stops.push_back(&spec);
+        for (const ControlSpec& row : layout) {
+            const bool same = parent ? (row.parent && std::string(row.parent) == parent) : row.parent == nullptr;
+            if (same && row.tabOrder >= 0) stops.push_back(&row);
         }
         std::stable_sort(stops.begin(), stops.end(), [](auto* x, auto* y) { return x->tabOrder < y->tabOrder; });
-        for (const ControlSpec* spec : stops) {
-            if (spec->kind == K::Panel) self(self, spec->name);
-            else chain.push_back(byName.at(spec->name));
+        for (const ControlSpec* row : stops) {
+            if (row->kind == K::Panel) self(self, row->name);
+            else chain.push_back(byName.at(row->name));
         }
     };
-    for (const ControlSpec& spec : layout)
-        if (spec.parent == nullptr) visit(visit, spec.name);
+    for (const ControlSpec& row : layout)
+        if (row.parent == nullptr) visit(visit, row.name);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     return byName;
 }

@@ -50,7 +50,7 @@ struct AccessibleSpec {
 void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts);
 
 // The installed font that stands in for a face of a layout.
-QFont LayoutFont(const FontSpec& spec);
+QFont LayoutFont(const FontSpec& font);
 
 // Creates every control of a layout on the form, in the table's order, then chains the tab
 // order parent by parent. Returns the controls by name.
