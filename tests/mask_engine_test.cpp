@@ -56,30 +56,31 @@ TEST(MaskEngine, AssignedTextsAreFittedGroupByGroup) {
 }
 
 TEST(MaskEngine, TypingFillsDigitPlacesAndSkipsLiterals) {
-    struct Row { const char* mask; const char* keys; const char* text; std::size_t caret; int beeps; };
+    struct Row { const char* mask; const char* keys; const char* text; const char* display; std::size_t caret; int beeps; };
     const Row rows[] = {
-        {kStartMask, "4", "4 .   ", 1, 0},
-        {kStartMask, "12345", "12.345", 6, 0},
-        {kStartMask, "123456", "12.345", 6, 1},      // no place left
-        {kStartMask, "1a2", "12.   ", 3, 1},         // a letter at a digit place is refused
-        {kStartMask, "1.2", "1 .2  ", 4, 0},         // the point moves on to the decimals
-        {kStartMask, "1,2", "12.   ", 3, 1},
-        {kStartMask, "12.3", "12.3  ", 4, 0},        // the point after the skip is taken
-        {kStartMask, "12<", "1 .   ", 1, 0},         // Backspace blanks, literals stay
-        {kStartMask, "123<<", "1 .   ", 1, 0},       // Backspace steps over the point
-        {kStartMask, "123|>", " 2.3  ", 0, 0},       // Delete blanks the place at the caret
-        {kStartMask, "123|9", "92.3  ", 1, 0},       // overtyping
-        {kDmsMask, "365211", "36°52'11''  ", 10, 0},
-        {kDmsMask, " 5", " 5°  '  ''  ", 3, 0},     // the optional place takes a blank
-        {kDmsMask, "x", "  °  '  ''  ", 0, 1},
-        {kDmsMask, "5°3", " 5°3 '  ''  ", 4, 0},  // under "!" the left group's blanks gather left
-        {kDmsMask, "5'", "5 °  '  ''  ", 1, 1},    // only the next literal moves on
+        {kStartMask, "4", "4 .   ", "4_.___", 1, 0},
+        {kStartMask, "12345", "12.345", "12.345", 6, 0},
+        {kStartMask, "123456", "12.345", "12.345", 6, 1},      // no place left
+        {kStartMask, "1a2", "12.   ", "12.___", 3, 1},         // a letter at a digit place is refused
+        {kStartMask, "1.2", "1 .2  ", "1_.2__", 4, 0},         // the point moves on to the decimals
+        {kStartMask, "1,2", "12.   ", "12.___", 3, 1},
+        {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},        // the point after the skip is taken
+        {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},         // Backspace blanks, literals stay
+        {kStartMask, "123<<", "1 .   ", "1_.___", 1, 0},       // Backspace steps over the point
+        {kStartMask, "123|>", " 2.3  ", "_2.3__", 0, 0},       // Delete blanks the place at the caret
+        {kStartMask, "123|9", "92.3  ", "92.3__", 1, 0},       // overtyping
+        {kDmsMask, "365211", "36°52'11''  ", "36°52'11''__", 10, 0},
+        {kDmsMask, " 5", " 5°  '  ''  ", "_5°__'__''__", 3, 0},  // the optional place takes a blank
+        {kDmsMask, "x", "  °  '  ''  ", "__°__'__''__", 0, 1},
+        {kDmsMask, "5°3", " 5°3 '  ''  ", "_5°3_'__''__", 4, 0},  // under "!" the left group's blanks gather left
+        {kDmsMask, "5'", "5 °  '  ''  ", "5_°__'__''__", 1, 1},   // only the next literal moves on
     };
     for (const auto& r : rows) {
         MaskEngine e(r.mask);
         int beeps = 0;
         Keys(e, r.keys, &beeps);
         EXPECT_EQ(r.text, e.Text()) << r.mask << " keys " << r.keys;
+        EXPECT_EQ(r.display, e.DisplayText()) << r.mask << " keys " << r.keys;
         EXPECT_EQ(r.caret, e.Caret()) << r.mask << " keys " << r.keys;
         EXPECT_EQ(r.beeps, beeps) << r.mask << " keys " << r.keys;
     }
