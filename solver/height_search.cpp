@@ -142,7 +142,7 @@ private:
             const Extended next = Step(trial, d, down);
             if (next == trial) return false;  // stalled for ever
             trial = next;
-            if (Ends(trial, down, hj)) return Finish(start, d, down, j, trial, hj, s, steps, h);
+            if (Ends(trial, down, hj)) return Finish(down, j, trial, hj, s, steps, h);
         }
         // A long walk: gallop to a trial that ends it, then halve the gap.
         std::uint64_t lowJ = 12, highJ = 24;
@@ -179,10 +179,11 @@ private:
             trial = Advance(start, d, down, found);
             hj = HeightAt(trial);
         }
-        return Finish(start, d, down, highJ, trial, hj, s, steps, h);
+        return Finish(down, highJ, trial, hj, s, steps, h);
     }
 
-    bool Finish(Extended, Extended, bool down, std::uint64_t j, Extended trial, std::optional<double> hj,
+    // The walk ends at step j on this trial: true when it stops there.
+    bool Finish(bool down, std::uint64_t j, Extended trial, std::optional<double> hj,
                 Extended& s, std::uint64_t& steps, std::optional<double>& h) {
         if (!hj || !Stops(*hj, down)) return false;  // past c/√2 the height only falls
         s = trial, steps = j, h = hj;
