@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -180,35 +182,70 @@ QImage Triangle(bool right, bool bottom) {
     return img;
 }
 
-// The impossible triangle: three bars, each passing over the next, in red, green and blue.
+// The impossible triangle: three square beams along the axes, seen along (1, 1, 1), so
+// that the top of the last one meets the start of the first; red, green and blue.
+struct Point3 {
+    double x, y, z;
+};
+QPointF Isometric(Point3 p) { return QPointF((p.x - p.y) * std::sqrt(3.0) / 2, -(p.z - 0.5 * (p.x + p.y))); }
+
 QImage Logo() {
     constexpr int S = 32;
+    constexpr double L = 4;
+    struct Beam {
+        double x0, x1, y0, y1, z0, z1;
+        QColor light, dark;
+    };
+    const Beam beams[] = {
+        {0, L + 1, 0, 1, 0, 1, QColor(255, 0, 0), QColor(128, 0, 0)},
+        {L, L + 1, 0, L + 1, 0, 1, QColor(0, 255, 0), QColor(0, 128, 0)},
+        {L, L + 1, L, L + 1, 0, L + 1, QColor(0, 0, 255), QColor(0, 0, 128)},
+    };
+    struct Face {
+        QPolygonF outline;
+        QColor color;
+        double depth;
+        int beam;
+    };
+    std::vector<Face> faces;
+    for (int i = 0; i < 3; ++i) {
+        const Beam& b = beams[i];
+        const std::vector<std::vector<Point3>> quads = {
+            {{b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1}, {b.x1, b.y0, b.z1}},  // +x
+            {{b.x0, b.y1, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1}},  // +y
+            {{b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1}},  // +z
+        };
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            Face f{{}, q == 2 ? b.light : b.dark, 0, i};
+            for (const Point3& p : quads[q]) f.outline << Isometric(p), f.depth += (p.x + p.y + p.z) / 4;
+            faces.push_back(f);
+        }
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth < b.depth; });
     QImage img(S, S, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const double cx = 16, cy = 17.5, R = 15, w = 6;
-    QPointF outer[3], inner[3];
-    for (int i = 0; i < 3; ++i) {
-        const double a = (-90 + 120 * i) * M_PI / 180;
-        outer[i] = QPointF(cx + R * std::cos(a), cy + R * std::sin(a));
-        inner[i] = QPointF(cx + (R - 2 * w) * std::cos(a), cy + (R - 2 * w) * std::sin(a));
-    }
-    const QColor colors[3] = {QColor(220, 0, 0), QColor(0, 160, 0), QColor(0, 0, 220)};
-    QPainterPath bars[3];
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        bars[i].addPolygon(QPolygonF{outer[i], outer[j], inner[j], inner[i], outer[i]});
-    }
-    for (int i = 0; i < 3; ++i) p.fillPath(bars[i], colors[i]);
-    // The first bar over the last one near their shared corner closes the impossible loop.
-    QPainterPath corner;
-    corner.addEllipse(outer[0], w * 1.4, w * 1.4);
-    p.setClipPath(corner);
-    p.fillPath(bars[0], colors[0]);
-    p.setClipping(false);
-    p.setPen(Qt::black);
-    for (int i = 0; i < 3; ++i) p.drawPath(bars[i]);
+    QRectF bounds;
+    for (const Face& f : faces) bounds |= f.outline.boundingRect();
+    const double scale = (S - 2) / std::max(bounds.width(), bounds.height());
+    p.translate(S / 2.0, S / 2.0);
+    p.scale(scale, scale);
+    p.translate(-bounds.center());
+    auto draw = [&](const Face& f) {
+        p.setBrush(f.color);
+        p.setPen(QPen(Qt::black, 0));
+        p.drawPolygon(f.outline);
+    };
+    for (const Face& f : faces) draw(f);
+    // The impossible join: the first beam's start passes in front of the last beam's top.
+    QPolygonF corner;
+    for (Point3 q : {Point3{1, 0, 0}, Point3{1, 1, 0}, Point3{0, 1, 0}, Point3{0, 1, 1}, Point3{0, 0, 1}, Point3{1, 0, 1}})
+        corner << Isometric(q);
+    QPainterPath clip;
+    clip.addPolygon(corner);
+    p.setClipPath(clip);
+    for (const Face& f : faces)
+        if (f.beam == 0) draw(f);
     return img;
 }
 
