@@ -136,6 +136,15 @@ private slots:
         QCOMPARE(stored().at("TC").dword, 0x00FF0000u);
     }
 
+    void coloursOfARunThatNeverClosesAreNotKept() {
+        open();
+        w->FieldColor = RGBColor(255, 255, 0);
+        w.reset();  // gone without closing, as when the process is killed
+        open();
+        QCOMPARE(w->FieldColor, clWindow);
+        QCOMPARE(stored().at("FC").dword, 0xFF000005u);
+    }
+
     void aWrongTypeIsNamedAndRepairedAtClose() {
         writeStore("\"FC\"=dword:0000ffff\n\"TC\"=\"black\"\n");
         open();
