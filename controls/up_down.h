@@ -15,7 +15,6 @@ public:
     int Position() const { return position_; }
     void SetPosition(int position);
     int Min = 0, Max = 1;
-    Qt::Orientation Orientation() const { return orientation_; }
 
     // Presses the arrow that steps up (up or right) or down (down or left).
     void Press(bool up, Qt::MouseButton button = Qt::LeftButton);

@@ -18,20 +18,20 @@
 
 namespace trigolo {
 
-namespace {
-
-using K = ControlKind;
-
-QFont MakeFont(const FontSpec& row) {
+QFont LayoutFont(const FontSpec& face) {
     // The layout's faces ("MS Sans Serif", "Arial", "BankGothic Md BT", the Symbol font for
     // the Greek letters) are not on Linux; Liberation Sans stands in for all of them (it is
     // metric-compatible with Arial and has the Greek letters), so start-up loads one family.
     QFont font;
     font.setFamilies({"Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(row.pixelSize);
-    font.setBold(row.bold);
+    font.setPixelSize(face.pixelSize);
+    font.setBold(face.bold);
     return font;
 }
+
+namespace {
+
+using K = ControlKind;
 
 void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor text) {
     QPalette palette = w->palette();
@@ -116,15 +116,13 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
 
 }  // namespace
 
-QFont LayoutFont(const FontSpec& row) { return MakeFont(row); }
-
 std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     std::map<std::string, QWidget*> byName;
     for (const ControlSpec& row : layout) {
         QWidget* parent = row.parent ? byName.at(row.parent) : form;
         QWidget* w = Create(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));
-        if (row.kind != K::Panel || row.parent) w->setFont(MakeFont(row.font));
+        if (row.kind != K::Panel || row.parent) w->setFont(LayoutFont(row.font));
         w->move(row.left, row.top);
         if (row.width > 0) w->resize(row.width, row.height);
         else w->adjustSize();

@@ -159,13 +159,15 @@ std::string FormatFloat(std::string_view pattern, Extended value) {
 
     std::string digits = n.ToDecimal();
     const bool isZero = digits == "0";
+    // At least one digit before the point, even for a pattern without integer zeros.
     const std::size_t minDigits = std::max<std::size_t>(p.intDigits, 1) + p.decimals;
     if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-    // A pattern without integer zeros ("") still shows one digit before the point.
     if (p.decimals != 0) digits.insert(digits.size() - p.decimals, 1, '.');
     return (negative && !isZero) ? "-" + digits : digits;
 }
 
+namespace {
+// StrToFloat without raising: false when the text does not read.
 bool TryStrToFloat(std::string_view text, Extended& value) {
     std::size_t i = 0, end = text.size();
     while (i < end && text[i] == ' ') ++i;
@@ -206,6 +208,8 @@ bool TryStrToFloat(std::string_view text, Extended& value) {
     value = v;
     return true;
 }
+
+}  // namespace
 
 Extended StrToFloat(std::string_view text) {
     Extended v = 0;

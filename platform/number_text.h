@@ -20,7 +20,4 @@ std::string FormatFloat(std::string_view pattern, Extended value);
 // Anything else, an empty text or a value beyond the extended range raises ConvertError.
 Extended StrToFloat(std::string_view text);
 
-// As StrToFloat, without raising: false when the text does not read.
-bool TryStrToFloat(std::string_view text, Extended& value);
-
 }  // namespace trigolo
