@@ -3,8 +3,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "platform/application.h"
-#include "platform/dialog_service.h"
+#include "app/application.h"
+#include "ui/dialog_service.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

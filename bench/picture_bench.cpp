@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "controls/up_down.h"
-#include "platform/dialog_service.h"
+#include "windows/main_window.h"
+#include "ui/up_down.h"
+#include "ui/dialog_service.h"
 
 using namespace trigolo;
 
 namespace {
 void PressAndRepaint(benchmark::State& state) {
     QtDialogService dialogs;
-    TDlg_Trigolo window(dialogs);
+    MainWindow window(dialogs);
     window.show();
     auto* upDown = static_cast<UpDown*>(window.Control("UpDown"));
     QWidget* picture = window.Control("Image_Dreieck");

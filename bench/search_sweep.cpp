@@ -11,9 +11,9 @@
 #include <string>
 
 #include "fake_solver_view.h"
-#include "platform/float_error.h"
-#include "platform/number_text.h"
-#include "solver/solver.h"
+#include "runtime/float_error.h"
+#include "runtime/number_text.h"
+#include "core/solver.h"
 
 using namespace trigolo;
 using Clock = std::chrono::steady_clock;
@@ -39,7 +39,7 @@ Outcome Solve(const std::string& c, const std::string& h, SearchMode mode, std::
     solver.ReferencePassLimit = limit;
     out.view.Enter({{3, c.c_str()}, {4, h.c_str()}});
     try {
-        solver.TrigoloClick();
+        solver.Calculate();
     } catch (const FloatError&) {
         out.failed = true;
     }

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fake_solver_view.h"
-#include "solver/solver.h"
+#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -28,7 +28,7 @@ void Calculate(benchmark::State& state) {
     view.Enter({{k.f1, k.v1}, {k.f2, k.v2}});
     for (auto _ : state) {
         solver.FieldTyped.fill(true);
-        solver.TrigoloClick();
+        solver.Calculate();
         benchmark::DoNotOptimize(view.text);
     }
     state.SetLabel(std::string(k.v1) + " / " + k.v2);

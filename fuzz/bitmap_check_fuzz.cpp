@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/bitmap_check.h"
+#include "runtime/bitmap_check.h"
 
 using namespace trigolo;
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/mask_engine.h"
+#include "runtime/mask_engine.h"
+#include "runtime/utf8.h"
 
 using namespace trigolo;
 

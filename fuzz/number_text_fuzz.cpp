@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/float_error.h"
-#include "platform/number_text.h"
-#include "solver/angle_text.h"
+#include "runtime/float_error.h"
+#include "runtime/number_text.h"
+#include "core/angle_text.h"
 
 using namespace trigolo;
 

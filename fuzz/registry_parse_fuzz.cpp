@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/registry_file.h"
+#include "runtime/registry_file.h"
 
 using namespace trigolo;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fake_solver_view.h"
-#include "platform/float_error.h"
-#include "solver/solver.h"
+#include "runtime/float_error.h"
+#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int click = 0; click < 2; ++click) {
         try {
-            solver.TrigoloClick();
+            solver.Calculate();
         } catch (const FloatError&) {
         }
     }

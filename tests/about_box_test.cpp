@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "about/about_box.h"
-#include "app/main_window.h"
-#include "controls/nox_panel.h"
+#include "windows/about_box.h"
+#include "windows/main_window.h"
+#include "ui/framed_panel.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
 
@@ -22,13 +22,13 @@ private slots:
     void initTestCase() { UseTestFolders(); }
 
     void panelDefaultsAndFrame() {
-        TNoxPanel panel;
+        FramedPanel panel;
         panel.resize(40, 20);
         panel.SetCaption("x");
-        QCOMPARE(panel.NoxInActiveColor(), TColor(0x808080));
-        QCOMPARE(panel.NoxActiveFrameColor(), TColor(0xFF8080));
-        QCOMPARE(panel.NoxActiveFontColor(), clRed);
-        QCOMPARE(panel.NoxFrameWidth(), 1);
+        QCOMPARE(panel.InactiveColor(), TColor(0x808080));
+        QCOMPARE(panel.ActiveFrameColor(), TColor(0xFF8080));
+        QCOMPARE(panel.ActiveFontColor(), clRed);
+        QCOMPARE(panel.FrameWidth(), 1);
         QCOMPARE(panel.Color(), clBlack);
         QCOMPARE(panel.FontColor(), clRed);
         // A one-pixel light-blue frame along the outermost pixels, black inside.
@@ -55,30 +55,30 @@ private slots:
     void frameOutlines() {
         QFETCH(int, width);
         QFETCH(QRect, outline);
-        const auto o = TNoxPanel::FrameOutline(width, 100, 50);
+        const auto o = FramedPanel::FrameOutline(width, 100, 50);
         QCOMPARE(QRect(o.left, o.top, o.right, o.bottom), outline);
     }
 
     void repaintRules() {
-        TNoxPanel panel;
+        FramedPanel panel;
         int before = panel.RepaintRequests();
-        panel.SetNoxActiveFrameColor(panel.NoxActiveFrameColor());  // its own value
-        panel.SetNoxInActiveColor(clGray);
+        panel.SetActiveFrameColor(panel.ActiveFrameColor());  // its own value
+        panel.SetInactiveColor(clGray);
         QCOMPARE(panel.RepaintRequests(), before);
-        panel.SetNoxActiveFontColor(clBlack);
+        panel.SetActiveFontColor(clBlack);
         QCOMPARE(panel.RepaintRequests(), before + 1);
         before = panel.RepaintRequests();
-        panel.SetNoxFrameWidth(0);
-        panel.SetNoxFrameWidth(-2);
-        QCOMPARE(panel.NoxFrameWidth(), 1);
+        panel.SetFrameWidth(0);
+        panel.SetFrameWidth(-2);
+        QCOMPARE(panel.FrameWidth(), 1);
         QCOMPARE(panel.RepaintRequests(), before + 2);  // ignored, still repainted
-        panel.SetNoxFrameWidth(3);
-        QCOMPARE(panel.NoxFrameWidth(), 3);
+        panel.SetFrameWidth(3);
+        QCOMPARE(panel.FrameWidth(), 3);
     }
 
     void aboutBoxShowsItsTexts() {
         FakeDialogs dialogs;
-        TAboutBox box(dialogs);
+        AboutBox box(dialogs);
         QCOMPARE(box.windowTitle(), QString("Info"));
         QCOMPARE(box.size(), QSize(343, 332));
         QVERIFY(dialogs.errorBoxes.isEmpty());
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(box.Control("PhysMem")->geometry().right() + 1, 337);
         QCOMPARE(text("Label6"), QString("Trigolo"));
         QCOMPARE(text("Label7"), QString("1.0"));
-        QCOMPARE(static_cast<TNoxPanel*>(box.Control("NoxPanel1"))->Caption(), QString("www.trigolo.example/"));
+        QCOMPARE(static_cast<FramedPanel*>(box.Control("NoxPanel1"))->Caption(), QString("www.trigolo.example/"));
     }
 
     void homePagePanelStartsTheBrowserWithAnyButton() {
@@ -103,7 +103,7 @@ private slots:
         qputenv("PATH", dir.path().toUtf8());
 
         FakeDialogs dialogs;
-        TAboutBox box(dialogs);
+        AboutBox box(dialogs);
         box.show();
         QTest::mouseClick(box.Control("NoxPanel1"), Qt::RightButton);
         QTest::mouseClick(box.Control("NoxPanel1"), Qt::MiddleButton);
@@ -122,8 +122,8 @@ private slots:
             shown << d.objectName();
             return ModalResult::Ok;
         };
-        TDlg_Trigolo w(dialogs);
-        TAboutBox box(dialogs);
+        MainWindow w(dialogs);
+        AboutBox box(dialogs);
         w.SetAboutBox(&box);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

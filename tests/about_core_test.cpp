@@ -10,10 +10,10 @@
 #include <sstream>
 #include <thread>
 
-#include "about/system_info.h"
-#include "platform/process.h"
-#include "support/default_browser.h"
-#include "support/nox_system.h"
+#include "runtime/system_info.h"
+#include "runtime/process.h"
+#include "core/default_browser.h"
+#include "core/shared_registry.h"
 
 using namespace trigolo;
 namespace fs = std::filesystem;

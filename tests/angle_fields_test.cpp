@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/layout.h"
-#include "app/main_window.h"
-#include "controls/mask_edit.h"
+#include "windows/main_layout.h"
+#include "windows/main_window.h"
+#include "ui/mask_edit.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
 
@@ -18,9 +18,9 @@ class AngleFieldsTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs;
-    std::unique_ptr<TDlg_Trigolo> w;
+    std::unique_ptr<MainWindow> w;
 
-    TNOXMaskEdit* angle(int f) { return w->AngleEdit(f); }
+    LenientMaskEdit* angle(int f) { return w->AngleEdit(f); }
     QPushButton* degree() { return static_cast<QPushButton*>(w->Control("Button1")); }
     void pressDegree() { QTest::mouseClick(degree(), Qt::LeftButton); }
     void typeInto(QWidget* field, const QString& keys, int caret = 0) {
@@ -34,7 +34,7 @@ private slots:
 
     void init() {
         dialogs = FakeDialogs{};
-        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w = std::make_unique<MainWindow>(dialogs);
         QCOMPARE(dialogs.errorBoxes, QStringList{});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

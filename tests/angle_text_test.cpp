@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/float_error.h"
-#include "solver/angle_text.h"
+#include "runtime/float_error.h"
+#include "core/angle_text.h"
 
 using namespace trigolo;
 

@@ -13,11 +13,11 @@
 #include <random>
 #include <sstream>
 
-#include "platform/registry.h"
-#include "platform/registry_file.h"
-#include "platform/tcolor.h"
-#include "settings/color_store.h"
-#include "support/nox_system.h"
+#include "runtime/registry.h"
+#include "runtime/registry_file.h"
+#include "runtime/tcolor.h"
+#include "core/color_store.h"
+#include "core/shared_registry.h"
 
 using namespace trigolo;
 namespace fs = std::filesystem;

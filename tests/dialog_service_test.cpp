@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/application.h"
-#include "platform/dialog_service.h"
-#include "platform/float_error.h"
+#include "ui/guard.h"
+#include "ui/dialog_service.h"
+#include "runtime/float_error.h"
 
 using namespace trigolo;
 

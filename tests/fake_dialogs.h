@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/dialog_service.h"
+#include "ui/dialog_service.h"
 
 class FakeDialogs : public trigolo::DialogService {
 public:

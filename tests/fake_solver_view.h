@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver.h"
+#include "core/solver.h"
 
 struct ShownMessage {
     std::string text;

@@ -5,14 +5,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "about/about_box.h"
-#include "app/main_window.h"
-#include "controls/value_controls.h"
+#include "windows/about_box.h"
+#include "windows/main_window.h"
+#include "ui/value_controls.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
-#include "platform/colors.h"
-#include "settings/color_dialog.h"
-#include "solver/messages.h"
+#include "ui/colors.h"
+#include "windows/color_dialog.h"
+#include "core/messages.h"
 
 using namespace trigolo;
 
@@ -20,7 +20,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs;
-    std::unique_ptr<TDlg_Trigolo> w;
+    std::unique_ptr<MainWindow> w;
 
     MarkBox* box(int f) { return w->CheckBox(f); }
     ValueEdit* edit(int f) { return w->Edit(f); }
@@ -44,7 +44,7 @@ private slots:
 
     void init() {
         dialogs = FakeDialogs{};
-        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w = std::make_unique<MainWindow>(dialogs);
         QCOMPARE(dialogs.errorBoxes, QStringList{});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -251,7 +251,7 @@ private slots:
 
     void colorsDialogOkRecolours() {
         dialogs.answerDialog = [](QDialog& d) {
-            auto& colors = static_cast<TDlg_TGColor&>(d);
+            auto& colors = static_cast<ColorDialog&>(d);
             colors.FieldColor = RGBColor(0, 255, 0);
             return ModalResult::Ok;
         };
@@ -279,8 +279,8 @@ private slots:
     }
 
     void everyControlHasAnAccessibleNameAndDescription() {
-        TDlg_TGColor colors(dialogs);
-        TAboutBox about(dialogs);
+        ColorDialog colors(dialogs);
+        AboutBox about(dialogs);
         for (QWidget* window : std::initializer_list<QWidget*>{w.get(), &colors, &about}) {
             int named = 0;
             for (QWidget* c : window->findChildren<QWidget*>()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/mask_engine.h"
+#include "runtime/mask_engine.h"
+#include "runtime/utf8.h"
 
 using namespace trigolo;
 

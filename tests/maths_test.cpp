@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/float_error.h"
-#include "support/nox_mathe.h"
+#include "runtime/float_error.h"
+#include "core/maths.h"
 
 using namespace trigolo;
 

@@ -3,9 +3,9 @@
 #include <clocale>
 #include <string>
 
-#include "platform/float_error.h"
-#include "platform/german_texts.h"
-#include "platform/number_text.h"
+#include "runtime/float_error.h"
+#include "runtime/german_texts.h"
+#include "runtime/number_text.h"
 
 using namespace trigolo;
 

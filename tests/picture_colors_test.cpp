@@ -5,13 +5,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/main_window.h"
-#include "controls/mask_edit.h"
-#include "controls/up_down.h"
+#include "windows/main_window.h"
+#include "ui/mask_edit.h"
+#include "ui/up_down.h"
 #include "fake_dialogs.h"
-#include "platform/colors.h"
-#include "platform/registry_file.h"
-#include "settings/color_dialog.h"
+#include "ui/colors.h"
+#include "runtime/registry_file.h"
+#include "windows/color_dialog.h"
 #include "test_folders.h"
 
 using namespace trigolo;
@@ -20,12 +20,12 @@ class PictureColorsTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs;
-    std::unique_ptr<TDlg_Trigolo> w;
+    std::unique_ptr<MainWindow> w;
     QString config;
     std::unique_ptr<QTemporaryDir> work;  // a working folder of the test's own, when needed
 
     void open() {
-        w = std::make_unique<TDlg_Trigolo>(dialogs);
+        w = std::make_unique<MainWindow>(dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -174,7 +174,7 @@ private slots:
         struct Seen { QString preview; QColor base, text, pickedBase, pickedText; } seen;
         dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
         dialogs.answerDialog = [&](QDialog& d) -> ModalResult {
-            auto& colors = static_cast<TDlg_TGColor&>(d);
+            auto& colors = static_cast<ColorDialog&>(d);
             colors.show();  // as the modal show does
             seen.preview = colors.TestMask()->FieldText();
             seen.base = colors.TestMask()->palette().color(QPalette::Base);
@@ -199,8 +199,8 @@ private slots:
         // Cancel keeps the colours.
         dialogs.colorAnswers = {QColor(0, 255, 0)};
         dialogs.answerDialog = [&](QDialog& d) -> ModalResult {
-            auto& colors = static_cast<TDlg_TGColor&>(d);
-            colors.Button2Click();
+            auto& colors = static_cast<ColorDialog&>(d);
+            colors.onChooseBackground();
             return ModalResult::Cancel;
         };
         QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button2")), Qt::LeftButton);
@@ -209,7 +209,7 @@ private slots:
 
     void colorsDialogKeys() {
         QtDialogService real;
-        TDlg_TGColor colors(real);
+        ColorDialog colors(real);
         colors.show();
         QVERIFY(QTest::qWaitForWindowExposed(&colors));
         QCOMPARE(colors.size(), QSize(313, 214));

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "fake_solver_view.h"
-#include "platform/float_error.h"
-#include "platform/number_text.h"
-#include "solver/solver.h"
+#include "runtime/float_error.h"
+#include "runtime/number_text.h"
+#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -19,7 +19,7 @@ protected:
     void Calculate(std::initializer_list<std::pair<int, const char*>> values) {
         view.Enter(values);
         for (auto [field, value] : values) solver.FieldTyped[field] = true;
-        solver.TrigoloClick();
+        solver.Calculate();
     }
     void ExpectTexts(std::initializer_list<std::pair<int, const char*>> expected) {
         for (auto [field, t] : expected) EXPECT_EQ(t, view.text[field]) << "field " << field;
@@ -44,7 +44,7 @@ TEST_F(SolverTest, RecomputesFromKeptValuesNotFromShownText) {
     Calculate({{1, "3"}, {2, "4"}});
     // c and alpha marked without typing: their full-precision kept values are used.
     view.Enter({{3, "5.0000"}, {5, "36.869"}});
-    solver.TrigoloClick();
+    solver.Calculate();
     EXPECT_EQ(53, solver.PairCode);
     ExpectTexts({{1, "3.0000"}, {2, "4.0000"}, {6, "53.130102354"}});
     EXPECT_EQ(FormatFloat("0.000000000", solver.KeptValue[5]), "36.869897646");
@@ -110,7 +110,7 @@ TEST_F(SolverTest, GuardsShowTheirMessageAndWriteNothing) {
 TEST_F(SolverTest, AGuardRepeatsFromKeptValues) {
     Calculate({{1, "5"}, {3, "5"}});
     view.messages.clear();
-    solver.TrigoloClick();  // nothing typed: the kept values give the same refusal
+    solver.Calculate();  // nothing typed: the kept values give the same refusal
     ExpectOnlyMessage(1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SolverTest, UnreadableTextWarnsAndKeepsThatFieldsFlag) {
         view = FakeSolverView{};
         solver.FieldTyped.fill(true);
         view.Enter({{1, "3"}, {2, bad}});
-        solver.TrigoloClick();
+        solver.Calculate();
         ExpectOnlyMessage(8);
         EXPECT_EQ(0, view.writes);
         EXPECT_FALSE(solver.FieldTyped[1]);  // read before the failing one
@@ -128,7 +128,7 @@ TEST_F(SolverTest, UnreadableTextWarnsAndKeepsThatFieldsFlag) {
     }
     view.text[2] = "4";  // fixed: the next click reads it
     view.messages.clear();
-    solver.TrigoloClick();
+    solver.Calculate();
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ("5.0000", view.text[3]);
 }
@@ -190,7 +190,7 @@ TEST_F(SolverTest, HeightSearchMatchesTheStepByStepSearch) {
         TriangleSolver reference(slow);
         reference.Mode = SearchMode::ReferenceSteps;
         slow.Enter({{3, c}, {4, h}});
-        reference.TrigoloClick();
+        reference.Calculate();
         ASSERT_FALSE(reference.LastSearch.referenceUnfinished) << c << " " << h;
 
         view = FakeSolverView{};

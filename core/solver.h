@@ -1,0 +1,107 @@
+#pragma once
+// The right-triangle solver behind "Calculate": reads the two marked fields, picks one of
+// fifteen cases by the pair of field numbers, computes the rest and writes it back.
+// Free of any window toolkit: it sees the window only through SolverView.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "runtime/extended.h"
+#include "core/messages.h"
+
+namespace trigolo {
+
+// Field numbers: 1 a, 2 b, 3 c, 4 h, 5 alpha, 6 beta.
+inline constexpr int kFieldCount = 6;
+
+class SolverView {
+public:
+    virtual ~SolverView() = default;
+    virtual bool IsMarked(int field) const = 0;
+    virtual std::string FieldText(int field) const = 0;
+    virtual void SetFieldText(int field, const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& text, MessageKind kind) = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+};
+
+// What the hypotenuse-and-height search did, for benchmarks and tests.
+struct SearchStats {
+    std::uint64_t passes = 0;       // loop passes of the step search (turns included)
+    bool closedFormula = false;     // the step search could not agree; closed formula used
+    bool referenceUnfinished = false;  // reference mode only: pass limit hit, or provably endless
+};
+
+// How the hypotenuse-and-height case searches. Fast finds the very trial the step search
+// ends on without visiting every trial; ReferenceSteps walks every trial, writing the fields
+// at each, up to a pass limit (for benchmarks and tests that compare the two).
+enum class SearchMode { Fast, ReferenceSteps };
+
+class TriangleSolver {
+public:
+    explicit TriangleSolver(SolverView& view) : view_(view) { FieldTyped.fill(true); }
+
+    // The Calculate handler. Arithmetic failures leave as FloatError.
+    void Calculate();
+
+    // Pattern "0." followed by max(4, L - P) + 1 zeros for a height text.
+    static std::string PrecisionPattern(const std::string& text);
+
+    // Working quantities, as the program keeps them between clicks.
+    Extended a = 0, b = 0, c = 0, h = 0, p = 0, q = 0, alpha = 0, beta = 0;
+    std::array<Extended, 3> Given{};           // slots 1 and 2 (index 0 unused)
+    std::array<Extended, 7> KeptValue{};       // per field 1..6 (index 0 unused)
+    std::array<bool, 7> FieldTyped{};          // per field 1..6 (index 0 unused)
+    std::int32_t PairCode = 0;
+    bool DecimalNotation = true;
+    SearchStats LastSearch;
+    SearchMode Mode = SearchMode::Fast;
+    std::uint64_t ReferencePassLimit = 1000000;
+
+private:
+    friend class HeightSearch;
+
+    bool ReadKnownValues();
+    void Dispatch();
+
+    void CalcSideA();
+    void CalcSideB();
+    void CalcHypotenuse();
+    void CalcHeight();
+    void CalcAlphaFromBeta();
+    void CalcAlphaFromSides();
+    void CalcBeta();
+
+    void SolveAAndB();
+    void SolveAAndC();
+    void SolveBAndC();
+    void SolveAAndH();
+    void SolveBAndH();
+    void SolveCAndH();
+    void SolveAAndAlpha();
+    void SolveBAndAlpha();
+    void SolveCAndAlpha();
+    void SolveHAndAlpha();
+    void SolveAAndBeta();
+    void SolveBAndBeta();
+    void SolveCAndBeta();
+    void SolveHAndBeta();
+    void SolveAlphaAndBeta();
+
+    void ReferenceStepSearch(double hD, const std::string& pattern);
+    void ClosedFormula(double cD, double hD);
+
+    void ShowAngle(int field, Extended v);
+    void WriteLength(int field, Extended v);  // keeps and writes a length "0.0000"
+    bool Guard(bool condition, int message);
+
+    SolverView& view_;
+};
+
+// Formulas shared by the steps and the search; errors leave as FloatError.
+namespace formulas {
+Extended OtherLeg(Extended hypotenuse, Extended leg);           // Root(2, c² − leg²)
+struct Height { Extended q, p, h; };
+Height HeightOnHypotenuse(Extended a, Extended b, Extended c);  // q, p, then h
+}  // namespace formulas
+
+}  // namespace trigolo

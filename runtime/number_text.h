@@ -1,0 +1,23 @@
+#pragma once
+// Number text with "." as the decimal separator, whatever the locale: the program's own
+// conversions, never the C library's locale-dependent ones.
+#include <string>
+#include <string_view>
+
+#include "runtime/extended.h"
+
+namespace trigolo {
+
+// Formats with a pattern of m zeros, optionally followed by "." and k zeros ("0.0000",
+// "00.000000000"): at least m integer digits, exactly k decimals, rounded half away from
+// zero on the exact binary value, a minus sign before negative values (none before a
+// value that rounds to zero), no thousands separator. Every digit of the value is
+// written, however large. nan raises InvalidOperation, an infinity Overflow.
+std::string FormatFloat(std::string_view pattern, Extended value);
+
+// Reads blanks, an optional sign, digits with at most one point (at least one digit), an
+// optional exponent (E or e, optional sign, digits), blanks. Rounded to nearest extended.
+// Anything else, an empty text or a value beyond the extended range raises ConvertError.
+Extended StrToFloat(std::string_view text);
+
+}  // namespace trigolo

@@ -1,0 +1,79 @@
+#include "runtime/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <vector>
+
+
+extern char** environ;
+
+namespace trigolo {
+
+std::vector<std::string> SplitCommandLine(std::string_view s) {
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < s.size() && blank(s[i])) ++i;
+    if (i >= s.size()) return args;
+    // The program name.
+    std::string program;
+    if (s[i] == '"') {
+        ++i;
+        while (i < s.size() && s[i] != '"') program += s[i++];
+        if (i < s.size()) ++i;
+    } else {
+        while (i < s.size() && !blank(s[i])) program += s[i++];
+    }
+    args.push_back(program);
+    // The arguments.
+    for (;;) {
+        while (i < s.size() && blank(s[i])) ++i;
+        if (i >= s.size()) break;
+        std::string arg;
+        bool quoted = false;
+        while (i < s.size() && (quoted || !blank(s[i]))) {
+            if (s[i] == '\\') {
+                std::size_t n = 0;
+                while (i < s.size() && s[i] == '\\') ++n, ++i;
+                if (i < s.size() && s[i] == '"') {
+                    arg.append(n / 2, '\\');
+                    if (n % 2 == 1) {
+                        arg += '"';
+                        ++i;
+                    }
+                } else {
+                    arg.append(n, '\\');
+                }
+            } else if (s[i] == '"') {
+                if (quoted && i + 1 < s.size() && s[i + 1] == '"') {
+                    arg += '"';
+                    i += 2;
+                } else {
+                    quoted = !quoted;
+                    ++i;
+                }
+            } else {
+                arg += s[i++];
+            }
+        }
+        args.push_back(arg);
+    }
+    return args;
+}
+
+bool StartProgram(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().empty()) return false;
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // Programs started earlier that have ended are reaped here, without waiting for any.
+    static std::vector<pid_t> started;
+    std::erase_if(started, [](pid_t p) { return ::waitpid(p, nullptr, WNOHANG) != 0; });
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    started.push_back(pid);
+    return true;
+}
+
+}  // namespace trigolo

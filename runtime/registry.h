@@ -1,0 +1,67 @@
+#pragma once
+// The registry access object: choose a root key, test and open keys (optionally creating
+// them), read and write 32-bit integers and texts of the open key, close it. The current
+// user's keys live in the store file; changes are written, atomically, when the key closes.
+// The classes root answers one question, the command that opens web addresses: the
+// desktop's opener.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "runtime/registry_file.h"
+
+namespace trigolo {
+
+enum class RootKey { CurrentUser, ClassesRoot };
+
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Registry {
+public:
+    // The store of the current user; none when no folder for it is known.
+    explicit Registry(std::optional<std::string> storePath = DefaultRegistryPath());
+    ~Registry();  // closes the key, writing what is pending (a failure there is lost)
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    void SetRootKey(RootKey root);
+    // A path beginning with "\" is taken from the root, any other from the open key.
+    bool KeyExists(std::string_view path);
+    bool OpenKey(std::string_view path, bool canCreate);
+    void CloseKey();  // RegistryError "Fehler beim Setzen der Daten für ..." when the store fails
+
+    void WriteInteger(std::string_view name, std::int32_t value);
+    std::int32_t ReadInteger(std::string_view name);  // RegistryError naming the value
+    std::string ReadString(std::string_view name);    // "" is the key's default value
+    bool ValueExists(std::string_view name);
+
+    // Why the store file could not be used, once: unreadable and set aside, or not
+    // readable at all. Empty when it loaded.
+    std::optional<std::string> TakeLoadError();
+
+private:
+    RegistryHive& Hive();
+    std::string FullPath(std::string_view path) const;
+    const RegValue& Value(std::string_view name);
+    void Flush();
+
+    std::optional<RegistryFile> file_;
+    std::optional<RegistryHive> user_;
+    RegistryHive classes_;
+    RootKey root_ = RootKey::CurrentUser;
+    std::optional<std::string> current_;  // full path of the open key
+    std::optional<std::string> firstPending_;
+    std::optional<std::string> loadError_;
+    bool readOnly_ = false;
+};
+
+// The classes root as the desktop answers it: "http\shell\open\command" holds the quoted
+// path of xdg-open found on PATH and a quoted %1; nothing when there is none.
+RegistryHive ClassesRootHive();
+
+}  // namespace trigolo

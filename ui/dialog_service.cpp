@@ -1,0 +1,46 @@
+#include "ui/dialog_service.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMessageBox>
+
+#include "runtime/german_texts.h"
+
+namespace trigolo {
+
+namespace {
+void Box(QWidget* parent, QMessageBox::Icon icon, const char* caption, const QString& text) {
+    QMessageBox box(icon, QString::fromUtf8(caption), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+}  // namespace
+
+QString DisplayText(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+void QtDialogService::MessageDlg(QWidget* parent, const QString& text, MessageKind kind) {
+    if (kind == MessageKind::Warning) Box(parent, QMessageBox::Warning, texts::kCaptionWarning, text);
+    else Box(parent, QMessageBox::Critical, texts::kCaptionError, text);
+}
+
+void QtDialogService::ErrorBox(QWidget* parent, const QString& text) {
+    Box(parent, QMessageBox::Critical, texts::kApplicationTitle, text);
+}
+
+ModalResult QtDialogService::ShowModal(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+std::optional<QColor> QtDialogService::ChooseColor(QWidget* parent) {
+    // A fresh picker at black, without the custom colours of an earlier one.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    const QColor chosen = QColorDialog::getColor(Qt::black, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+void QtDialogService::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace trigolo

@@ -1,0 +1,164 @@
+#include "ui/form_builder.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ui/up_down.h"
+#include "ui/value_controls.h"
+#include "ui/mask_edit.h"
+#include "ui/framed_panel.h"
+#include "ui/panel.h"
+#include "ui/colors.h"
+
+namespace trigolo {
+
+QFont LayoutFont(const FontSpec& face) {
+    // The layout's faces ("MS Sans Serif", "Arial", "BankGothic Md BT", the Symbol font for
+    // the Greek letters) are not on Linux; Liberation Sans stands in for all of them (it is
+    // metric-compatible with Arial and has the Greek letters), so start-up loads one family.
+    QFont font;
+    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    font.setPixelSize(face.pixelSize);
+    font.setBold(face.bold);
+    return font;
+}
+
+namespace {
+
+using K = ControlKind;
+
+void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor text) {
+    QPalette palette = w->palette();
+    palette.setColor(background, ToQColor(back));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, ToQColor(text));
+    w->setPalette(palette);
+}
+
+QWidget* Create(const ControlSpec& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+        case K::Panel: {
+            auto* panel = new Panel(parent);  // flat; a window sets the bevels it wants
+            panel->SetColor(row.color);
+            return panel;
+        }
+        case K::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            SetColors(label, QPalette::Window, clBtnFace, row.font.color);
+            return label;
+        }
+        case K::Picture: {
+            auto* picture = new QLabel(parent);
+            picture->setAttribute(Qt::WA_TranslucentBackground);
+            return picture;
+        }
+        case K::UpDownVertical: return new UpDown(Qt::Vertical, parent);
+        case K::UpDownHorizontal: return new UpDown(Qt::Horizontal, parent);
+        case K::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+            return line;
+        }
+        case K::NoxPanel: {
+            auto* panel = new FramedPanel(parent);
+            panel->SetCaption(caption);
+            panel->SetColor(row.color);
+            return panel;
+        }
+        case K::Frame: {
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            return frame;
+        }
+        case K::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setReadOnly(true);
+            memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            memo->setPlainText(caption);
+            SetColors(memo, QPalette::Base, row.color, row.font.color);
+            return memo;
+        }
+        case K::CloseButton:
+        case K::OkButton:
+        case K::Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(true);  // Enter presses a button only while it has the focus
+            if (row.kind == K::CloseButton || row.kind == K::OkButton) {
+                // The style's icon comes from the icon theme, whose lookup costs more than the
+                // rest of the window: fetch it once the window is up.
+                const auto icon = row.kind == K::CloseButton ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton;
+                QTimer::singleShot(0, button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
+            }
+            return button;
+        }
+        case K::CheckBox: {
+            auto* box = new MarkBox(parent);
+            box->Tag = row.tag;
+            return box;
+        }
+        case K::Edit: return new ValueEdit(caption, parent);
+        case K::MaskEdit: {
+            auto* edit = new LenientMaskEdit(QString::fromUtf8(row.mask), parent);
+            edit->SetFieldText(caption);
+            SetColors(edit, QPalette::Base, clWindow, row.font.color);
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
+    std::map<std::string, QWidget*> byName;
+    for (const ControlSpec& row : layout) {
+        QWidget* parent = row.parent ? byName.at(row.parent) : form;
+        QWidget* w = Create(row, parent);
+        w->setObjectName(QString::fromUtf8(row.name));
+        if (row.kind != K::Panel || row.parent) w->setFont(LayoutFont(row.font));
+        w->move(row.left, row.top);
+        if (row.width > 0) w->resize(row.width, row.height);
+        else w->adjustSize();
+        if (row.tabOrder < 0 && row.kind != K::Panel) w->setFocusPolicy(Qt::NoFocus);
+        byName[row.name] = w;
+    }
+    // Tab order: depth first, each parent's stops by their order.
+    std::vector<QWidget*> chain;
+    auto visit = [&](auto&& self, const char* parent) -> void {
+        std::vector<const ControlSpec*> stops;
+        for (const ControlSpec& row : layout) {
+            const bool same = parent ? (row.parent && std::string(row.parent) == parent) : row.parent == nullptr;
+            if (same && row.tabOrder >= 0) stops.push_back(&row);
+        }
+        std::stable_sort(stops.begin(), stops.end(), [](auto* x, auto* y) { return x->tabOrder < y->tabOrder; });
+        for (const ControlSpec* row : stops) {
+            if (row->kind == K::Panel) self(self, row->name);
+            else chain.push_back(byName.at(row->name));
+        }
+    };
+    for (const ControlSpec& row : layout)
+        if (row.parent == nullptr) visit(visit, row.name);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return byName;
+}
+
+}  // namespace trigolo
+
+namespace trigolo {
+
+void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts) {
+    for (const AccessibleSpec& t : texts) {
+        QWidget* w = controls.at(t.control);
+        w->setAccessibleName(QString::fromUtf8(t.name));
+        w->setAccessibleDescription(QString::fromUtf8(t.description));
+    }
+}
+
+}  // namespace trigolo

@@ -1,0 +1,57 @@
+#pragma once
+// Windows as data: one row per control (name, kind, place, caption, tab order, font), built
+// in one loop; the tab order is chained parent by parent.
+#include <map>
+#include <span>
+#include <string>
+
+#include "runtime/tcolor.h"
+
+class QFont;
+class QWidget;
+
+namespace trigolo {
+
+enum class ControlKind {
+    Panel, Label, Picture, UpDownVertical, UpDownHorizontal, Memo, CloseButton, OkButton, Button, CheckBox, Edit,
+    MaskEdit, Frame, Line, NoxPanel
+};
+
+// A layout's font: one installed family stands in for every face the layout names.
+struct FontSpec {
+    int pixelSize = 11;  // "8 points" at 96 dpi
+    bool bold = false;
+    TColor color = clBlack;
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* parent;  // nullptr: the window itself
+    int left, top, width, height;  // width, height 0: sized to the content
+    const char* caption;  // a memo's lines are separated by "\n"; a mask edit's text
+    int tabOrder;  // -1: not a tab stop
+    FontSpec font;
+    int tag = 0;
+    TColor color = clBtnFace;  // background of panels and memos
+    const char* mask = nullptr;  // a mask edit's mask
+};
+
+// What a screen reader says of a control: its name and a description.
+struct AccessibleSpec {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+// Gives the controls their accessible names and descriptions.
+void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts);
+
+// The installed font that stands in for a face of a layout.
+QFont LayoutFont(const FontSpec& font);
+
+// Creates every control of a layout on the form, in the table's order, then chains the tab
+// order parent by parent. Returns the controls by name.
+std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout);
+
+}  // namespace trigolo

@@ -1,0 +1,145 @@
+#include "windows/about_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <array>
+
+#include "runtime/system_info.h"
+#include "ui/framed_panel.h"
+#include "ui/guard.h"
+#include "ui/form_builder.h"
+#include "runtime/process.h"
+#include "core/default_browser.h"
+#include "core/maker_settings.h"
+
+namespace trigolo {
+
+namespace {
+using K = ControlKind;
+constexpr TColor kLightBlue = 0xFF8080;  // red 128, green 128, blue 255
+constexpr FontSpec kPlain{};
+constexpr FontSpec kMakerFont{11, false, kLightBlue};
+const std::string kAddress = maker::kHomePage;
+const std::string kAddressWithoutScheme = kAddress.substr(kAddress.find("://") + 3);
+const std::string kCopyright = std::string(maker::kAuthor) + " " + maker::kMakerInitials;
+
+const std::array kLayout = {
+    ControlSpec{"Panel1", K::Panel, nullptr, 6, 8, 331, 103, "", -1, kPlain, 0, clBlack},
+    ControlSpec{"ProgramIcon", K::Picture, "Panel1", 8, 10, 315, 83, "", -1, kPlain},
+    ControlSpec{"Label5", K::Label, nullptr, 6, 120, 0, 0, "Contact:", -1, kPlain},
+    ControlSpec{"NoxPanel1", K::NoxPanel, nullptr, 52, 118, 129, 19, kAddressWithoutScheme.c_str(), -1, kMakerFont, 0, clBlack},
+    ControlSpec{"Label2", K::Label, nullptr, 184, 120, 146, 12, maker::kContactEmail, -1, FontSpec{11}},
+    ControlSpec{"Bevel2", K::Line, nullptr, 6, 142, 331, 2, "", -1, kPlain},
+    ControlSpec{"Label4", K::Label, nullptr, 6, 148, 0, 0, "Operatingsystem", -1, kPlain},
+    ControlSpec{"OS", K::Label, nullptr, 98, 148, 0, 0, "OS", -1, kPlain},
+    ControlSpec{"Label3", K::Label, nullptr, 6, 166, 0, 0, "Memory Available :", -1, kPlain},
+    ControlSpec{"PhysMem", K::Label, nullptr, 337, 166, 0, 0, "0", -1, kPlain},
+    ControlSpec{"Bevel1", K::Line, nullptr, 6, 184, 331, 2, "", -1, kPlain},
+    ControlSpec{"ProductName", K::Label, nullptr, 6, 196, 0, 0, "Productname", -1, kPlain},
+    ControlSpec{"Label6", K::Label, nullptr, 94, 196, 0, 0, "Trigolo", -1, kPlain},
+    ControlSpec{"Version", K::Label, nullptr, 6, 216, 0, 0, "Version", -1, kPlain},
+    ControlSpec{"Label7", K::Label, nullptr, 94, 216, 0, 0, "1.0", -1, kPlain},
+    ControlSpec{"Copyright", K::Label, nullptr, 6, 236, 0, 0, "Copyright", -1, kPlain},
+    ControlSpec{"Label8", K::Label, nullptr, 94, 236, 0, 0, kCopyright.c_str(), -1, kPlain},
+    ControlSpec{"Comments", K::Label, nullptr, 6, 256, 0, 0, "Comments", -1, kPlain},
+    ControlSpec{"Label9", K::Label, nullptr, 96, 256, 0, 0, "Simple tool to calculate angles", -1, kPlain},
+    ControlSpec{"BitBtn1", K::OkButton, nullptr, 132, 304, 75, 25, "OK", 0, kPlain},
+};
+
+const AccessibleSpec kAccessible[] = {
+    {"Panel1", "Banner", "The program's banner"},
+    {"ProgramIcon", "Trigolo", "The program's banner picture"},
+    {"Label5", "Contact:", "Contact"},
+    {"NoxPanel1", "Home page", "Opens the home page in the web browser"},
+    {"Label2", "E-mail", "The contact e-mail address"},
+    {"Bevel2", "Separator", "Separator"},
+    {"Label4", "Operatingsystem", "Operating system"},
+    {"OS", "Operating system", "The operating system of this machine"},
+    {"Label3", "Memory Available :", "Physical memory"},
+    {"PhysMem", "Memory", "The physical memory of this machine"},
+    {"Bevel1", "Separator", "Separator"},
+    {"ProductName", "Productname", "Product name"},
+    {"Label6", "Trigolo", "The program's name"},
+    {"Version", "Version", "Version"},
+    {"Label7", "1.0", "The program's version"},
+    {"Copyright", "Copyright", "Copyright"},
+    {"Label8", "Copyright", "The authors"},
+    {"Comments", "Comments", "Comments"},
+    {"Label9", "Simple tool to calculate angles", "What the program does"},
+    {"BitBtn1", "OK", "Closes the box"},
+};
+
+// A label whose right edge stays where it is as its text grows.
+void SetRightAligned(QLabel* label, const QString& text, int right) {
+    label->setText(text);
+    label->adjustSize();
+    label->move(right - label->width(), label->y());
+}
+}  // namespace
+
+AboutBox::AboutBox(DialogService& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialogs_(dialogs) {
+    setObjectName("AboutBox");
+    setWindowTitle("Info");
+    setFixedSize(343, 332);
+    setFont(LayoutFont(FontSpec{}));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    controls_ = BuildControls(this, kLayout);
+    ApplyAccessibility(controls_, kAccessible);
+
+    auto* frame = static_cast<Panel*>(controls_.at("Panel1"));
+    frame->SetBevels(Bevel::None, Bevel::Lowered, false);
+    frame->SetBevelWidth(2);
+    static_cast<QLabel*>(controls_.at("ProgramIcon"))->setScaledContents(true);
+    static_cast<QLabel*>(controls_.at("Comments"))->setWordWrap(true);
+    auto* home = static_cast<FramedPanel*>(controls_.at("NoxPanel1"));
+    home->SetActiveFontColor(kLightBlue);
+    home->setCursor(Qt::PointingHandCursor);
+    connect(home, &FramedPanel::mouseDown, this, [this] { RunGuarded(dialogs_, this, [this] { onHomePagePressed(); }); });
+    auto* ok = static_cast<QPushButton*>(controls_.at("BitBtn1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    SetRightAligned(static_cast<QLabel*>(controls_.at("PhysMem")), "0", 337);
+    RunGuarded(dialogs_, this, [this] { onCreate(); });
+}
+
+void AboutBox::onCreate() { ShowPhysicalMemory(); }
+
+void AboutBox::ShowPhysicalMemory() {
+    ShowOSVersion();
+    const std::string text = FormatKilobytes(PhysicalMemoryKilobytes(), LocaleThousandsSeparator());
+    SetRightAligned(static_cast<QLabel*>(controls_.at("PhysMem")), QString::fromStdString(text), 337);
+}
+
+void AboutBox::ShowOSVersion() {
+    auto* os = static_cast<QLabel*>(controls_.at("OS"));
+    const QString text = QString::fromStdString(OsVersionText(CurrentVersion()));
+    // A long distribution name is cut at the box's edge; the whole text is the tooltip.
+    const int room = width() - os->x() - 6;
+    os->setText(os->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    os->setToolTip(text);
+    os->adjustSize();
+}
+
+void AboutBox::onHomePagePressed() {
+    // Any button. Nothing is reported when no browser is known or it does not start.
+    const std::string command = GetDefaultBrowser();
+    if (command.empty()) return;
+    StartProgram(BrowserArguments(command, kAddress));
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    if (!bannerLoaded_) {
+        // The banner is decoded when the box is first shown, not at start-up.
+        bannerLoaded_ = true;
+        static_cast<QLabel*>(controls_.at("ProgramIcon"))->setPixmap(QPixmap(QStringLiteral(":/trigolo/Banner.bmp")));
+    }
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+}  // namespace trigolo

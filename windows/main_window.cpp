@@ -1,0 +1,304 @@
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QBitmap>
+#include <QLabel>
+#include <QShortcut>
+
+#include "windows/about_box.h"
+#include "windows/main_layout.h"
+#include "ui/mask_edit.h"
+#include "ui/panel.h"
+#include "ui/up_down.h"
+#include "ui/bitmap_file.h"
+#include "core/color_store.h"
+#include "ui/value_controls.h"
+#include "ui/guard.h"
+#include "ui/colors.h"
+#include "ui/dialog_service.h"
+#include "windows/color_dialog.h"
+#include "core/angle_text.h"
+#include "core/maker_settings.h"
+
+namespace trigolo {
+
+namespace {
+constexpr int kClientWidth = 752, kClientHeight = 339;
+constexpr int kLeft = 272, kTop = 251;
+}  // namespace
+
+MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      solver_(*this) {
+    setObjectName("Dlg_Trigolo");
+    setWindowTitle("Trigolo");
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kLeft, kTop);
+    setFont(LayoutFont(FontSpec{}));
+
+    controls_ = BuildControls(this, MainWindowLayout());
+    ApplyAccessibility(controls_, MainWindowAccessibility());
+    for (int f = 1; f <= kFieldCount; ++f) {
+        boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
+        edits_[f] = static_cast<ValueEdit*>(controls_.at("TGEdit" + std::to_string(f)));
+    }
+    static_cast<Panel*>(controls_.at("TGPanel2"))->SetBevels(Bevel::Raised, Bevel::Lowered, true);
+    CalculateButton()->setEnabled(false);
+    Connect();
+    onCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+template <class Handler>
+void MainWindow::Guarded(Handler&& handler) {
+    RunGuarded(dialogs_, this, std::forward<Handler>(handler));
+}
+
+QPushButton* MainWindow::CalculateButton() const { return static_cast<QPushButton*>(controls_.at("TGButton1")); }
+
+void MainWindow::Connect() {
+    for (int f = 1; f <= kFieldCount; ++f) {
+        connect(boxes_[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { onMarksChanged(); }); });
+        connect(static_cast<ValueEdit*>(edits_[f]), &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldKey(f); }); });
+        if (f <= 4) {
+            ValueEdit* edit = edits_[f];
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guarded([this, edit] { onLengthTextChanged(edit); }); });
+        } else {
+            // The live check of minutes and seconds runs on both angle fields.
+            LenientMaskEdit* edit = AngleEdit(f);
+            connect(edit, &MaskEdit::fieldTextChanged, this, [this, edit] { Guarded([this, edit] { onAngleTextChanged(edit); }); });
+        }
+    }
+    auto onClick = [this](const char* name, void (MainWindow::*handler)()) {
+        connect(static_cast<QPushButton*>(controls_.at(name)), &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick("TGButton1", &MainWindow::onCalculate);
+    onClick("Button1", &MainWindow::onDegree);
+    onClick("Button2", &MainWindow::onColors);
+    onClick("Button3", &MainWindow::onHomePage);
+    connect(static_cast<QPushButton*>(controls_.at("BitBtn1")), &QPushButton::clicked, this, &QWidget::close);
+    connect(static_cast<UpDown*>(controls_.at("UpDown")), &UpDown::mouseDown, this, [this] { Guarded([this] { onUpDownPressed(); }); });
+    connect(static_cast<UpDown*>(controls_.at("LeftRight")), &UpDown::mouseDown, this, [this] { Guarded([this] { onLeftRightPressed(); }); });
+    // The About box: F1, and a click on the small logo.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { Guarded([this] { onAbout(); }); });
+    controls_.at("Image2")->installEventFilter(this);
+}
+
+void MainWindow::onCreate() {
+    // Each step runs even when an earlier one failed; each failure gets its own box.
+    Guarded([this] {
+        FieldColor = clWindow;
+        TextColor = clBlack;
+    });
+    Guarded([this] { solver_.DecimalNotation = true; });
+    Guarded([this] {
+        PictureRight = true;
+        PictureBottom = true;
+        LoadPicture(PictureFileName());
+    });
+    Guarded([this] { LoadColors(FieldColor, TextColor); });
+    Guarded([this] { solver_.FieldTyped.fill(true); });
+    Guarded([this] { ShowLogo(); });
+}
+
+void MainWindow::ShowLogo() {
+    // The logo is part of the window, stretched and drawn transparent: its bottom-left
+    // pixel's colour shows the panel behind.
+    QImage logo(QStringLiteral(":/trigolo/Logo.bmp"));
+    if (logo.isNull()) return;
+    QPixmap pixmap = QPixmap::fromImage(logo);
+    pixmap.setMask(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskInColor)));
+    auto* image = static_cast<QLabel*>(controls_.at("Image2"));
+    image->setScaledContents(true);
+    image->setPixmap(pixmap);
+}
+
+std::string MainWindow::PictureFileName() const {
+    return std::string("Dreieck_") + (PictureRight ? "R" : "L") + (PictureBottom ? "U" : "O") + ".bmp";
+}
+
+void MainWindow::LoadPicture(const std::string& name) {
+    const QImage image = LoadBitmapFile(name);  // a failure keeps the picture shown before
+    auto* picture = static_cast<QLabel*>(controls_.at("Image_Dreieck"));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->resize(image.size());
+}
+
+void MainWindow::onUpDownPressed() {
+    PictureBottom = static_cast<UpDown*>(controls_.at("UpDown"))->Position() == 0;
+    LoadPicture(PictureFileName());
+}
+
+void MainWindow::onLeftRightPressed() {
+    PictureRight = static_cast<UpDown*>(controls_.at("LeftRight"))->Position() != 0;
+    LoadPicture(PictureFileName());
+}
+
+void MainWindow::onFirstShow() { onMarksChanged(); }
+
+void MainWindow::onClose() { SaveColors(false, FieldColor, TextColor); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.at("Image2") && event->type() == QEvent::MouseButtonPress) {
+        Guarded([this] { onAbout(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        Guarded([this] { onFirstShow(); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Guarded([this] { onClose(); });
+    event->accept();  // a failed store never keeps the window open
+}
+
+void MainWindow::SetReadOnly(int field, bool readOnly) { edits_[field]->setReadOnly(readOnly); }
+
+void MainWindow::onMarksChanged() {
+    const bool betaMarked = boxes_[6]->isChecked(), alphaMarked = boxes_[5]->isChecked();
+    int marks = 0;
+    for (int f = 1; f <= kFieldCount; ++f) marks += boxes_[f]->isChecked();
+    if (marks == 2) {
+        for (int f = 1; f <= kFieldCount; ++f) {
+            if (boxes_[f]->isChecked()) continue;
+            boxes_[f]->setEnabled(false);
+            SetReadOnly(boxes_[f]->Tag, true);
+        }
+        CalculateButton()->setEnabled(true);
+    } else {
+        for (QWidget* child : controls_.at("TGPanel2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
+        for (int f = 1; f <= kFieldCount; ++f) SetReadOnly(f, false);
+        CalculateButton()->setEnabled(false);
+    }
+    if (betaMarked) {
+        boxes_[5]->setEnabled(false), SetReadOnly(5, true);
+        boxes_[6]->setEnabled(true), SetReadOnly(6, false);
+    } else if (alphaMarked) {
+        boxes_[5]->setEnabled(true), SetReadOnly(5, false);
+        boxes_[6]->setEnabled(false), SetReadOnly(6, true);
+    }
+    UpdateColors();
+}
+
+void MainWindow::UpdateColors() {
+    for (int f = 1; f <= kFieldCount; ++f) {
+        ValueEdit* edit = edits_[f];
+        QPalette palette = edit->palette();
+        const QColor back = ToQColor(edit->isReadOnly() ? clBtnFace : FieldColor);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Text, ToQColor(TextColor));
+        edit->setPalette(palette);
+    }
+}
+
+LenientMaskEdit* MainWindow::AngleEdit(int field) const { return static_cast<LenientMaskEdit*>(edits_[field]); }
+
+void MainWindow::onLengthTextChanged(ValueEdit* field) {
+    const QString text = field->text();
+    if (text.isEmpty()) return;
+    QString kept;
+    int points = 0;
+    bool cut = false;
+    for (QChar ch : text) {
+        if (ch == '.') ++points;
+        if ((ch >= '0' && ch <= '9') || (ch == '.' && points <= 1)) {
+            kept += ch;
+            continue;
+        }
+        if (ch == ',') kept += '.';
+        cut = true;
+        break;
+    }
+    if (cut) {
+        field->setText(kept);  // raises the change again, which drops a second point
+        field->setCursorPosition(static_cast<int>(kept.size()));
+    }
+    UpdateColors();
+}
+
+void MainWindow::onFieldKey(int field) { solver_.FieldTyped[field] = true; }
+
+void MainWindow::onCalculate() { solver_.Calculate(); }
+
+void MainWindow::onDegree() {
+    // Switches both angle fields between decimal degrees and degrees, minutes, seconds; the
+    // mask is set before the converted text.
+    solver_.DecimalNotation = !solver_.DecimalNotation;
+    const bool decimal = solver_.DecimalNotation;
+    static_cast<QPushButton*>(controls_.at("Button1"))->setText(decimal ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
+    for (int f : {5, 6}) {
+        const std::string text = FieldText(f);
+        const std::string converted = decimal ? DmsToDecimal(text) : DecimalToDms(text);
+        AngleEdit(f)->SetEditMask(QString::fromUtf8(decimal ? kDecimalAngleMask : kDmsAngleMask));
+        SetFieldText(f, converted);
+    }
+}
+
+void MainWindow::onAngleTextChanged(LenientMaskEdit* field) {
+    // In the DMS notation the tens of minutes and of seconds are at most 5.
+    if (solver_.DecimalNotation) return;
+    int caret = field->cursorPosition();
+    QString text = field->FieldText();
+    bool replaced = false;
+    for (int position : {3, 6}) {  // the 4th and 7th characters
+        if (position < text.size() && text[position].isDigit() && text[position] > QChar('5')) {
+            text[position] = ' ';
+            --caret;
+            replaced = true;
+        }
+    }
+    if (!replaced) return;
+    field->SetFieldText(text);  // runs the check once more, which finds nothing
+    field->SetCaret(caret);
+}
+
+void MainWindow::onColors() {
+    // A fresh dialog for each use, given the present colours; only OK takes them back.
+    ColorDialog dialog(dialogs_, this);
+    dialog.FieldColor = FieldColor;
+    dialog.TextColor = TextColor;
+    if (dialogs_.ShowModal(dialog) == ModalResult::Ok) {
+        FieldColor = dialog.FieldColor;
+        TextColor = dialog.TextColor;
+        UpdateColors();
+    }
+}
+
+void MainWindow::onHomePage() { dialogs_.OpenUrl(QUrl(QString::fromUtf8(maker::kHomePage))); }
+
+void MainWindow::onAbout() {
+    if (about_) dialogs_.ShowModal(*about_);
+}
+
+bool MainWindow::IsMarked(int field) const { return boxes_[field]->isChecked(); }
+
+std::string MainWindow::FieldText(int field) const { return edits_[field]->FieldText().toStdString(); }
+
+void MainWindow::SetFieldText(int field, const std::string& text) {
+    edits_[field]->SetFieldText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edits_[field]->setCursorPosition(0);  // a written value shows from its first digit
+}
+
+void MainWindow::ShowMessage(const std::string& text, MessageKind kind) { dialogs_.MessageDlg(this, DisplayText(text), kind); }
+
+void MainWindow::SetBusyCursor(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace trigolo

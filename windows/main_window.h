@@ -1,0 +1,94 @@
+#pragma once
+// The main window: the triangle's value panel, the marks that lock fields, and the
+// Calculate button that runs the solver. Handlers keep their platform names.
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string>
+
+#include "runtime/tcolor.h"
+#include "core/solver.h"
+
+class QPushButton;
+
+namespace trigolo {
+
+class DialogService;
+class MarkBox;
+class LenientMaskEdit;
+class ValueEdit;
+class AboutBox;
+class ColorDialog;
+
+class MainWindow : public QWidget, public SolverView {
+    Q_OBJECT
+public:
+    explicit MainWindow(DialogService& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void SetAboutBox(AboutBox* box) { about_ = box; }
+
+    // The colours of the value fields.
+    TColor FieldColor = clWindow;
+    TColor TextColor = clBlack;
+
+    // The picture's orientation: R or L, U or O in the file name.
+    bool PictureRight = true;
+    bool PictureBottom = true;
+    std::string PictureFileName() const;
+    void LoadPicture(const std::string& name);
+
+    // Handlers.
+    void onCreate();
+    void onFirstShow();
+    void onClose();
+    void onMarksChanged();
+    void UpdateColors();
+    void onLengthTextChanged(ValueEdit* field);
+    void onAngleTextChanged(LenientMaskEdit* field);
+    void onFieldKey(int field);
+    void onCalculate();
+    void onDegree();
+    void onColors();
+    void onHomePage();
+    void onAbout();
+    void onUpDownPressed();
+    void onLeftRightPressed();
+
+    // Controls by field number 1..6, and by name.
+    MarkBox* CheckBox(int field) const { return boxes_[field]; }
+    ValueEdit* Edit(int field) const { return edits_[field]; }
+    LenientMaskEdit* AngleEdit(int field) const;
+    QWidget* Control(const std::string& name) const { return controls_.at(name); }
+    QPushButton* CalculateButton() const;
+    TriangleSolver& Solver() { return solver_; }
+
+    // SolverView
+    bool IsMarked(int field) const override;
+    std::string FieldText(int field) const override;
+    void SetFieldText(int field, const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageKind kind) override;
+    void SetBusyCursor(bool busy) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class Handler>
+    void Guarded(Handler&& handler);
+    void Connect();
+    void SetReadOnly(int field, bool readOnly);
+    void ShowLogo();
+
+    DialogService& dialogs_;
+    TriangleSolver solver_;
+    std::map<std::string, QWidget*> controls_;
+    std::array<MarkBox*, 7> boxes_{};
+    std::array<ValueEdit*, 7> edits_{};
+    AboutBox* about_ = nullptr;
+    bool shown_ = false;
+};
+
+}  // namespace trigolo
