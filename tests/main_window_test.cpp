@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: layout, marks, filter, Calculate, messages.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "fake_dialogs.h"
 #include "test_folders.h"
 #include "ui/colors.h"
+#include "ui/form_builder.h"
 #include "windows/color_dialog.h"
 #include "core/messages.h"
 
@@ -65,6 +67,22 @@ private slots:
         QCOMPARE(edit(5)->text(), QString("__.___"));  // empty places shown as "_"
         QCOMPARE(edit(1)->font().pixelSize(), 16);
         QVERIFY(edit(1)->font().bold());
+    }
+
+    void layoutFaultsFailWhenTheWindowIsBuilt() {
+        QWidget form;
+        const ControlSpec layout[] = {{"Label", ControlKind::Label, nullptr, 0, 0, 0, 0, "x", -1, {}},
+                                      {"Field", ControlKind::MaskEdit, nullptr, 0, 20, 90, 27, "", 0, {}, 0, clBtnFace, "00;1;_"}};
+        const ControlMap controls = BuildControls(&form, layout);
+        QVERIFY(Bind<QLabel>(controls, "Label"));
+        QVERIFY(Bind<ValueEdit>(controls, "Field"));  // a masked field is a value field too
+        QVERIFY_THROWS_EXCEPTION(LayoutError, Bind<QPushButton>(controls, "Label"));
+        QVERIFY_THROWS_EXCEPTION(LayoutError, Bind<QLabel>(controls, "Lable"));
+        try {
+            Bind<MarkBox>(controls, "Field");
+        } catch (const LayoutError& e) {
+            QCOMPARE(QString(e.what()), QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
+        }
     }
 
     void tabOrderFollowsTheLayout() {

@@ -116,8 +116,8 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
 
 }  // namespace
 
-std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
-    std::map<std::string, QWidget*> byName;
+ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
+    ControlMap byName;
     for (const ControlSpec& row : layout) {
         QWidget* parent = row.parent ? byName.at(row.parent) : form;
         QWidget* w = Create(row, parent);
@@ -153,7 +153,7 @@ std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const Con
 
 namespace trigolo {
 
-void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts) {
+void ApplyAccessibility(const ControlMap& controls, std::span<const AccessibleSpec> texts) {
     for (const AccessibleSpec& t : texts) {
         QWidget* w = controls.at(t.control);
         w->setAccessibleName(QString::fromUtf8(t.name));

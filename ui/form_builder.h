@@ -1,14 +1,16 @@
 #pragma once
 // Windows as data: one row per control (name, kind, place, caption, tab order, font), built
 // in one loop; the tab order is chained parent by parent.
+#include <QWidget>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "runtime/tcolor.h"
 
 class QFont;
-class QWidget;
+
 
 namespace trigolo {
 
@@ -44,14 +46,35 @@ struct AccessibleSpec {
     const char* description;
 };
 
+using ControlMap = std::map<std::string, QWidget*>;
+
+// A layout table that names a control it lacks, or gives it another kind than the window
+// expects: a fault of the program, raised when the window is built.
+class LayoutError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The control of that name as the kind the window uses it as; LayoutError otherwise.
+template <class T>
+T* Bind(const ControlMap& controls, const std::string& name) {
+    const auto it = controls.find(name);
+    if (it == controls.end()) throw LayoutError("the layout has no control \"" + name + "\"");
+    T* typed = qobject_cast<T*>(it->second);
+    if (!typed)
+        throw LayoutError("control \"" + name + "\" is a " + it->second->metaObject()->className() + ", not a " +
+                          T::staticMetaObject.className());
+    return typed;
+}
+
 // Gives the controls their accessible names and descriptions.
-void ApplyAccessibility(const std::map<std::string, QWidget*>& controls, std::span<const AccessibleSpec> texts);
+void ApplyAccessibility(const ControlMap& controls, std::span<const AccessibleSpec> texts);
 
 // The installed font that stands in for a face of a layout.
 QFont LayoutFont(const FontSpec& font);
 
 // Creates every control of a layout on the form, in the table's order, then chains the tab
 // order parent by parent. Returns the controls by name.
-std::map<std::string, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> layout);
+ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout);
 
 }  // namespace trigolo

@@ -78,8 +78,20 @@ void SetRightAligned(QLabel* label, const QString& text, int right) {
 }
 }  // namespace
 
+AboutBox::Controls::Controls(const std::map<std::string, QWidget*>& byName)
+    : bannerFrame(Bind<Panel>(byName, "Panel1")),
+      banner(Bind<QLabel>(byName, "ProgramIcon")),
+      comments(Bind<QLabel>(byName, "Comments")),
+      memory(Bind<QLabel>(byName, "PhysMem")),
+      system(Bind<QLabel>(byName, "OS")),
+      homePage(Bind<FramedPanel>(byName, "NoxPanel1")),
+      ok(Bind<QPushButton>(byName, "BitBtn1")) {}
+
 AboutBox::AboutBox(DialogService& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialogs_(dialogs) {
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dialogs_(dialogs),
+      controls_(BuildControls(this, kLayout)),
+      ui_(controls_) {
     setObjectName("AboutBox");
     setWindowTitle("Info");
     setFixedSize(343, 332);
@@ -88,22 +100,19 @@ AboutBox::AboutBox(DialogService& dialogs, QWidget* parent)
     palette.setColor(QPalette::Window, QColor(128, 128, 255));
     setPalette(palette);
     setAutoFillBackground(true);
-    controls_ = BuildControls(this, kLayout);
     ApplyAccessibility(controls_, kAccessible);
 
-    auto* frame = static_cast<Panel*>(controls_.at("Panel1"));
-    frame->SetBevels(Bevel::None, Bevel::Lowered, false);
-    frame->SetBevelWidth(2);
-    static_cast<QLabel*>(controls_.at("ProgramIcon"))->setScaledContents(true);
-    static_cast<QLabel*>(controls_.at("Comments"))->setWordWrap(true);
-    auto* home = static_cast<FramedPanel*>(controls_.at("NoxPanel1"));
+    ui_.bannerFrame->SetBevels(Bevel::None, Bevel::Lowered, false);
+    ui_.bannerFrame->SetBevelWidth(2);
+    ui_.banner->setScaledContents(true);
+    ui_.comments->setWordWrap(true);
+    FramedPanel* home = ui_.homePage;
     home->SetActiveFontColor(kLightBlue);
     home->setCursor(Qt::PointingHandCursor);
     connect(home, &FramedPanel::mouseDown, this, [this] { RunGuarded(dialogs_, this, [this] { onHomePagePressed(); }); });
-    auto* ok = static_cast<QPushButton*>(controls_.at("BitBtn1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    SetRightAligned(static_cast<QLabel*>(controls_.at("PhysMem")), "0", 337);
+    ui_.ok->setDefault(true);
+    connect(ui_.ok, &QPushButton::clicked, this, &QDialog::accept);
+    SetRightAligned(ui_.memory, "0", 337);
     RunGuarded(dialogs_, this, [this] { onCreate(); });
 }
 
@@ -112,11 +121,11 @@ void AboutBox::onCreate() { ShowPhysicalMemory(); }
 void AboutBox::ShowPhysicalMemory() {
     ShowOSVersion();
     const std::string text = FormatKilobytes(PhysicalMemoryKilobytes(), LocaleThousandsSeparator());
-    SetRightAligned(static_cast<QLabel*>(controls_.at("PhysMem")), QString::fromStdString(text), 337);
+    SetRightAligned(ui_.memory, QString::fromStdString(text), 337);
 }
 
 void AboutBox::ShowOSVersion() {
-    auto* os = static_cast<QLabel*>(controls_.at("OS"));
+    QLabel* os = ui_.system;
     const QString text = QString::fromStdString(OsVersionText(CurrentVersion()));
     // A long distribution name is cut at the box's edge; the whole text is the tooltip.
     const int room = width() - os->x() - 6;
@@ -136,7 +145,7 @@ void AboutBox::showEvent(QShowEvent* event) {
     if (!bannerLoaded_) {
         // The banner is decoded when the box is first shown, not at start-up.
         bannerLoaded_ = true;
-        static_cast<QLabel*>(controls_.at("ProgramIcon"))->setPixmap(QPixmap(QStringLiteral(":/trigolo/Banner.bmp")));
+        ui_.banner->setPixmap(QPixmap(QStringLiteral(":/trigolo/Banner.bmp")));
     }
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

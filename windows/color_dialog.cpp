@@ -34,28 +34,35 @@ const AccessibleSpec kAccessible[] = {
 };
 }  // namespace
 
+ColorDialog::Controls::Controls(const std::map<std::string, QWidget*>& byName)
+    : frame(Bind<QFrame>(byName, "Bevel1")),
+      preview(Bind<LenientMaskEdit>(byName, "TestMask")),
+      ok(Bind<QPushButton>(byName, "OKBtn")),
+      cancel(Bind<QPushButton>(byName, "CancelBtn")),
+      background(Bind<QPushButton>(byName, "Button2")),
+      text(Bind<QPushButton>(byName, "Button1")) {}
+
 ColorDialog::ColorDialog(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      controls_(BuildControls(this, kLayout)),
+      ui_(controls_) {
     setObjectName("Dlg_TGColor");
     setWindowTitle("Colors ...");
     setFixedSize(313, 214);
     setFont(LayoutFont(FontSpec{}));
-    controls_ = BuildControls(this, kLayout);
     ApplyAccessibility(controls_, kAccessible);
-    controls_.at("Bevel1")->lower();
-    auto* ok = static_cast<QPushButton*>(controls_.at("OKBtn"));
-    ok->setDefault(true);  // Enter; the other buttons while they have the focus
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(static_cast<QPushButton*>(controls_.at("CancelBtn")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(static_cast<QPushButton*>(controls_.at("Button2")), &QPushButton::clicked, this,
+    ui_.frame->lower();
+    ui_.ok->setDefault(true);  // Enter; the other buttons while they have the focus
+    connect(ui_.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.background, &QPushButton::clicked, this,
             [this] { RunGuarded(dialogs_, this, [this] { onChooseBackground(); }); });
-    connect(static_cast<QPushButton*>(controls_.at("Button1")), &QPushButton::clicked, this,
+    connect(ui_.text, &QPushButton::clicked, this,
             [this] { RunGuarded(dialogs_, this, [this] { onChooseText(); }); });
 }
 
-LenientMaskEdit* ColorDialog::TestMask() const { return static_cast<LenientMaskEdit*>(controls_.at("TestMask")); }
 
 void ColorDialog::showEvent(QShowEvent* event) {
     // Centred on the screen, not on the window that opened it.

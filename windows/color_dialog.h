@@ -3,6 +3,7 @@
 // field that shows both on real digits. The caller sets the two colours, shows it modally
 // and reads them back after OK.
 #include <QDialog>
+#include <QPushButton>
 #include <map>
 #include <string>
 
@@ -26,7 +27,7 @@ public:
     void onChooseText();  // "Text "
 
     QWidget* Control(const std::string& name) const { return controls_.at(name); }
-    LenientMaskEdit* TestMask() const;
+    LenientMaskEdit* TestMask() const { return ui_.preview; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +37,13 @@ private:
 
     DialogService& dialogs_;
     std::map<std::string, QWidget*> controls_;
+    // The controls the dialog works with, bound once by name and kind from the layout.
+    struct Controls {
+        explicit Controls(const std::map<std::string, QWidget*>& byName);
+        QWidget* frame;
+        LenientMaskEdit* preview;
+        QPushButton *ok, *cancel, *background, *text;
+    } ui_;
 };
 
 }  // namespace trigolo

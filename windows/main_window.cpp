@@ -34,23 +34,39 @@ MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      solver_(*this) {
+      solver_(*this),
+      controls_(BuildControls(this, MainWindowLayout())),
+      ui_(controls_) {
     setObjectName("Dlg_Trigolo");
     setWindowTitle("Trigolo");
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
     setFont(LayoutFont(FontSpec{}));
 
-    controls_ = BuildControls(this, MainWindowLayout());
     ApplyAccessibility(controls_, MainWindowAccessibility());
-    for (int f = 1; f <= kFieldCount; ++f) {
-        boxes_[f] = static_cast<MarkBox*>(controls_.at("TGCheckBox" + std::to_string(f)));
-        edits_[f] = static_cast<ValueEdit*>(controls_.at("TGEdit" + std::to_string(f)));
-    }
-    static_cast<Panel*>(controls_.at("TGPanel2"))->SetBevels(Bevel::Raised, Bevel::Lowered, true);
+    ui_.values->SetBevels(Bevel::Raised, Bevel::Lowered, true);
     CalculateButton()->setEnabled(false);
     Connect();
     onCreate();
+}
+
+MainWindow::Controls::Controls(const std::map<std::string, QWidget*>& byName)
+    : values(Bind<Panel>(byName, "TGPanel2")),
+      picture(Bind<QLabel>(byName, "Image_Dreieck")),
+      logo(Bind<QLabel>(byName, "Image2")),
+      upDown(Bind<UpDown>(byName, "UpDown")),
+      leftRight(Bind<UpDown>(byName, "LeftRight")),
+      calculate(Bind<QPushButton>(byName, "TGButton1")),
+      degree(Bind<QPushButton>(byName, "Button1")),
+      colors(Bind<QPushButton>(byName, "Button2")),
+      homePage(Bind<QPushButton>(byName, "Button3")),
+      exit(Bind<QPushButton>(byName, "BitBtn1")),
+      alpha(Bind<LenientMaskEdit>(byName, "TGEdit5")),
+      beta(Bind<LenientMaskEdit>(byName, "TGEdit6")) {
+    for (int f = 1; f <= kFieldCount; ++f) {
+        marks[f] = Bind<MarkBox>(byName, "TGCheckBox" + std::to_string(f));
+        fields[f] = Bind<ValueEdit>(byName, "TGEdit" + std::to_string(f));
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -60,14 +76,12 @@ void MainWindow::Guarded(Handler&& handler) {
     RunGuarded(dialogs_, this, std::forward<Handler>(handler));
 }
 
-QPushButton* MainWindow::CalculateButton() const { return static_cast<QPushButton*>(controls_.at("TGButton1")); }
-
 void MainWindow::Connect() {
     for (int f = 1; f <= kFieldCount; ++f) {
-        connect(boxes_[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { onMarksChanged(); }); });
-        connect(static_cast<ValueEdit*>(edits_[f]), &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldKey(f); }); });
+        connect(ui_.marks[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { onMarksChanged(); }); });
+        connect(ui_.fields[f], &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldKey(f); }); });
         if (f <= 4) {
-            ValueEdit* edit = edits_[f];
+            ValueEdit* edit = ui_.fields[f];
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guarded([this, edit] { onLengthTextChanged(edit); }); });
         } else {
             // The live check of minutes and seconds runs on both angle fields.
@@ -75,21 +89,20 @@ void MainWindow::Connect() {
             connect(edit, &MaskEdit::fieldTextChanged, this, [this, edit] { Guarded([this, edit] { onAngleTextChanged(edit); }); });
         }
     }
-    auto onClick = [this](const char* name, void (MainWindow::*handler)()) {
-        connect(static_cast<QPushButton*>(controls_.at(name)), &QPushButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    onClick("TGButton1", &MainWindow::onCalculate);
-    onClick("Button1", &MainWindow::onDegree);
-    onClick("Button2", &MainWindow::onColors);
-    onClick("Button3", &MainWindow::onHomePage);
-    connect(static_cast<QPushButton*>(controls_.at("BitBtn1")), &QPushButton::clicked, this, &QWidget::close);
-    connect(static_cast<UpDown*>(controls_.at("UpDown")), &UpDown::mouseDown, this, [this] { Guarded([this] { onUpDownPressed(); }); });
-    connect(static_cast<UpDown*>(controls_.at("LeftRight")), &UpDown::mouseDown, this, [this] { Guarded([this] { onLeftRightPressed(); }); });
+    onClick(ui_.calculate, &MainWindow::onCalculate);
+    onClick(ui_.degree, &MainWindow::onDegree);
+    onClick(ui_.colors, &MainWindow::onColors);
+    onClick(ui_.homePage, &MainWindow::onHomePage);
+    connect(ui_.exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_.upDown, &UpDown::mouseDown, this, [this] { Guarded([this] { onUpDownPressed(); }); });
+    connect(ui_.leftRight, &UpDown::mouseDown, this, [this] { Guarded([this] { onLeftRightPressed(); }); });
     // The About box: F1, and a click on the small logo.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { onAbout(); }); });
-    controls_.at("Image2")->installEventFilter(this);
+    ui_.logo->installEventFilter(this);
 }
 
 void MainWindow::onCreate() {
@@ -116,9 +129,8 @@ void MainWindow::ShowLogo() {
     if (logo.isNull()) return;
     QPixmap pixmap = QPixmap::fromImage(logo);
     pixmap.setMask(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskInColor)));
-    auto* image = static_cast<QLabel*>(controls_.at("Image2"));
-    image->setScaledContents(true);
-    image->setPixmap(pixmap);
+    ui_.logo->setScaledContents(true);
+    ui_.logo->setPixmap(pixmap);
 }
 
 std::string MainWindow::PictureFileName() const {
@@ -127,18 +139,17 @@ std::string MainWindow::PictureFileName() const {
 
 void MainWindow::LoadPicture(const std::string& name) {
     const QImage image = LoadBitmapFile(name);  // a failure keeps the picture shown before
-    auto* picture = static_cast<QLabel*>(controls_.at("Image_Dreieck"));
-    picture->setPixmap(QPixmap::fromImage(image));
-    picture->resize(image.size());
+    ui_.picture->setPixmap(QPixmap::fromImage(image));
+    ui_.picture->resize(image.size());
 }
 
 void MainWindow::onUpDownPressed() {
-    PictureBottom = static_cast<UpDown*>(controls_.at("UpDown"))->Position() == 0;
+    PictureBottom = ui_.upDown->Position() == 0;
     LoadPicture(PictureFileName());
 }
 
 void MainWindow::onLeftRightPressed() {
-    PictureRight = static_cast<UpDown*>(controls_.at("LeftRight"))->Position() != 0;
+    PictureRight = ui_.leftRight->Position() != 0;
     LoadPicture(PictureFileName());
 }
 
@@ -147,7 +158,7 @@ void MainWindow::onFirstShow() { onMarksChanged(); }
 void MainWindow::onClose() { SaveColors(false, FieldColor, TextColor); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == controls_.at("Image2") && event->type() == QEvent::MouseButtonPress) {
+    if (watched == ui_.logo && event->type() == QEvent::MouseButtonPress) {
         Guarded([this] { onAbout(); });
         return true;
     }
@@ -167,37 +178,37 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();  // a failed store never keeps the window open
 }
 
-void MainWindow::SetReadOnly(int field, bool readOnly) { edits_[field]->setReadOnly(readOnly); }
+void MainWindow::SetReadOnly(int field, bool readOnly) { ui_.fields[field]->setReadOnly(readOnly); }
 
 void MainWindow::onMarksChanged() {
-    const bool betaMarked = boxes_[6]->isChecked(), alphaMarked = boxes_[5]->isChecked();
+    const bool betaMarked = ui_.marks[6]->isChecked(), alphaMarked = ui_.marks[5]->isChecked();
     int marks = 0;
-    for (int f = 1; f <= kFieldCount; ++f) marks += boxes_[f]->isChecked();
+    for (int f = 1; f <= kFieldCount; ++f) marks += ui_.marks[f]->isChecked();
     if (marks == 2) {
         for (int f = 1; f <= kFieldCount; ++f) {
-            if (boxes_[f]->isChecked()) continue;
-            boxes_[f]->setEnabled(false);
-            SetReadOnly(boxes_[f]->Tag, true);
+            if (ui_.marks[f]->isChecked()) continue;
+            ui_.marks[f]->setEnabled(false);
+            SetReadOnly(ui_.marks[f]->Tag, true);
         }
         CalculateButton()->setEnabled(true);
     } else {
-        for (QWidget* child : controls_.at("TGPanel2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
+        for (QWidget* child : ui_.values->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
         for (int f = 1; f <= kFieldCount; ++f) SetReadOnly(f, false);
         CalculateButton()->setEnabled(false);
     }
     if (betaMarked) {
-        boxes_[5]->setEnabled(false), SetReadOnly(5, true);
-        boxes_[6]->setEnabled(true), SetReadOnly(6, false);
+        ui_.marks[5]->setEnabled(false), SetReadOnly(5, true);
+        ui_.marks[6]->setEnabled(true), SetReadOnly(6, false);
     } else if (alphaMarked) {
-        boxes_[5]->setEnabled(true), SetReadOnly(5, false);
-        boxes_[6]->setEnabled(false), SetReadOnly(6, true);
+        ui_.marks[5]->setEnabled(true), SetReadOnly(5, false);
+        ui_.marks[6]->setEnabled(false), SetReadOnly(6, true);
     }
     UpdateColors();
 }
 
 void MainWindow::UpdateColors() {
     for (int f = 1; f <= kFieldCount; ++f) {
-        ValueEdit* edit = edits_[f];
+        ValueEdit* edit = ui_.fields[f];
         QPalette palette = edit->palette();
         const QColor back = ToQColor(edit->isReadOnly() ? clBtnFace : FieldColor);
         palette.setColor(QPalette::Base, back);
@@ -205,8 +216,6 @@ void MainWindow::UpdateColors() {
         edit->setPalette(palette);
     }
 }
-
-LenientMaskEdit* MainWindow::AngleEdit(int field) const { return static_cast<LenientMaskEdit*>(edits_[field]); }
 
 void MainWindow::onLengthTextChanged(ValueEdit* field) {
     const QString text = field->text();
@@ -240,7 +249,7 @@ void MainWindow::onDegree() {
     // mask is set before the converted text.
     solver_.DecimalNotation = !solver_.DecimalNotation;
     const bool decimal = solver_.DecimalNotation;
-    static_cast<QPushButton*>(controls_.at("Button1"))->setText(decimal ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
+    ui_.degree->setText(decimal ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
     for (int f : {5, 6}) {
         const std::string text = FieldText(f);
         const std::string converted = decimal ? DmsToDecimal(text) : DecimalToDms(text);
@@ -285,13 +294,13 @@ void MainWindow::onAbout() {
     if (about_) dialogs_.ShowModal(*about_);
 }
 
-bool MainWindow::IsMarked(int field) const { return boxes_[field]->isChecked(); }
+bool MainWindow::IsMarked(int field) const { return ui_.marks[field]->isChecked(); }
 
-std::string MainWindow::FieldText(int field) const { return edits_[field]->FieldText().toStdString(); }
+std::string MainWindow::FieldText(int field) const { return ui_.fields[field]->FieldText().toStdString(); }
 
 void MainWindow::SetFieldText(int field, const std::string& text) {
-    edits_[field]->SetFieldText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    edits_[field]->setCursorPosition(0);  // a written value shows from its first digit
+    ui_.fields[field]->SetFieldText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ui_.fields[field]->setCursorPosition(0);  // a written value shows from its first digit
 }
 
 void MainWindow::ShowMessage(const std::string& text, MessageKind kind) { dialogs_.MessageDlg(this, DisplayText(text), kind); }

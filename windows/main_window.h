@@ -9,6 +9,7 @@
 #include "runtime/tcolor.h"
 #include "core/solver.h"
 
+class QLabel;
 class QPushButton;
 
 namespace trigolo {
@@ -16,6 +17,8 @@ namespace trigolo {
 class DialogService;
 class MarkBox;
 class LenientMaskEdit;
+class Panel;
+class UpDown;
 class ValueEdit;
 class AboutBox;
 class ColorDialog;
@@ -56,11 +59,11 @@ public:
     void onLeftRightPressed();
 
     // Controls by field number 1..6, and by name.
-    MarkBox* CheckBox(int field) const { return boxes_[field]; }
-    ValueEdit* Edit(int field) const { return edits_[field]; }
-    LenientMaskEdit* AngleEdit(int field) const;
+    MarkBox* CheckBox(int field) const { return ui_.marks[field]; }
+    ValueEdit* Edit(int field) const { return ui_.fields[field]; }
+    LenientMaskEdit* AngleEdit(int field) const { return field == 5 ? ui_.alpha : ui_.beta; }
     QWidget* Control(const std::string& name) const { return controls_.at(name); }
-    QPushButton* CalculateButton() const;
+    QPushButton* CalculateButton() const { return ui_.calculate; }
     TriangleSolver& Solver() { return solver_; }
 
     // SolverView
@@ -84,9 +87,22 @@ private:
 
     DialogService& dialogs_;
     TriangleSolver solver_;
+    // The controls the window works with, bound once by name and kind from the layout.
+    struct Controls {
+        explicit Controls(const std::map<std::string, QWidget*>& byName);
+        Panel* values;
+        QLabel* picture;
+        QLabel* logo;
+        UpDown* upDown;
+        UpDown* leftRight;
+        QPushButton *calculate, *degree, *colors, *homePage, *exit;
+        std::array<MarkBox*, 7> marks{};     // by field number 1..6
+        std::array<ValueEdit*, 7> fields{};  // by field number 1..6
+        LenientMaskEdit *alpha, *beta;
+    };
+
     std::map<std::string, QWidget*> controls_;
-    std::array<MarkBox*, 7> boxes_{};
-    std::array<ValueEdit*, 7> edits_{};
+    Controls ui_;
     AboutBox* about_ = nullptr;
     bool shown_ = false;
 };
