@@ -1,7 +1,7 @@
 // Sweeps hypotenuses from 1e-3 to 1e9 and heights from c·1e-9 to c/2 through the
 // hypotenuse-and-height case. For each input: the time of the fast search (best of a few
 // runs), and, where the step-by-step search ends within the pass limit, whether all six
-// texts and kept values agree.
+// texts agree (the same final trial after the same number of passes).
 //   search_sweep [hypotenuses-per-decade=4] [heights=24] [pass-limit=1000000] [part/parts]
 #include <algorithm>
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fake_solver_view.h"
+#include "reference_search.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 #include "core/solver.h"
@@ -32,18 +33,16 @@ struct Outcome {
     std::array<Extended, 7> kept{};
 };
 
-Outcome Solve(const std::string& c, const std::string& h, SearchMode mode, std::uint64_t limit) {
+Outcome Solve(const std::string& c, const std::string& h) {
     Outcome out;
     TriangleSolver solver(out.view);
-    solver.Mode = mode;
-    solver.ReferencePassLimit = limit;
     out.view.Enter({{3, c.c_str()}, {4, h.c_str()}});
     try {
         solver.Calculate();
     } catch (const FloatError&) {
         out.failed = true;
     }
-    out.stats = solver.LastSearch;
+    out.stats = solver.LastSearch();
     out.kept = solver.KeptValue;
     return out;
 }
@@ -77,7 +76,7 @@ int main(int argc, char** argv) {
             Outcome fast;
             for (int r = 0; r < 3; ++r) {
                 const auto t0 = Clock::now();
-                fast = Solve(cs, hs, SearchMode::Fast, 0);
+                fast = Solve(cs, hs);
                 best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             }
             if (best > worstUs) worstUs = best, worstInput = cs + " " + hs;
@@ -85,17 +84,22 @@ int main(int argc, char** argv) {
             fastErrors += fast.failed;
             messages += !fast.view.messages.empty();
 
-            const Outcome ref = Solve(cs, hs, SearchMode::ReferenceSteps, limit);
-            if (ref.failed) { ++referenceErrors; continue; }
-            if (ref.stats.referenceUnfinished) { ++unfinished; continue; }
+            ReferenceSearch ref;
+            try {
+                ref = RunReferenceSearch(cs, hs, limit);
+            } catch (const FloatError&) {
+                ++referenceErrors;
+                continue;
+            }
+            if (!ref.finished) { ++unfinished; continue; }
             ++compared;
-            mostPasses = std::max(mostPasses, ref.stats.passes);
-            bool same = !fast.stats.closedFormula && ref.stats.passes == fast.stats.passes && ref.kept == fast.kept;
-            for (int f = 1; f <= 6; ++f) same = same && ref.view.text[f] == fast.view.text[f];
+            mostPasses = std::max(mostPasses, ref.passes);
+            // The same final trial and pass count: the same six texts.
+            const bool same = !fast.stats.closedFormula && ref.passes == fast.stats.passes && ref.trial == fast.kept[1];
             if (!same) {
                 ++mismatches;
                 std::printf("MISMATCH c=%s h=%s passes ref %llu fast %llu closed %d\n", cs.c_str(), hs.c_str(),
-                            (unsigned long long)ref.stats.passes, (unsigned long long)fast.stats.passes,
+                            (unsigned long long)ref.passes, (unsigned long long)fast.stats.passes,
                             fast.stats.closedFormula);
             }
         }

@@ -18,16 +18,17 @@ namespace trigolo {
 
 namespace {
 
-constexpr Extended kFirstStep = 0.1L;
 // Beyond this many decimals two different doubles never share a text.
 constexpr std::size_t kExactDecimals = 1080;
 
 Extended Step(Extended s, Extended d, bool down) { return down ? s - d : s + d; }
 
+}  // namespace
+
 // The trial after j steps of s := s ∓ d, each rounded in extended, as the step search
 // makes them one by one. Inside a binade, where the rounding of d to the trial's grid is the
 // same for every step, many steps are taken at once; exact halves and binade edges step singly.
-Extended Advance(Extended s, Extended d, bool down, std::uint64_t j) {
+Extended AdvanceTrial(Extended s, Extended d, bool down, std::uint64_t j) {
     using U128 = unsigned __int128;
     while (j > 0) {
         if (!(s > 0) || !std::isfinite(s)) return Step(s, d, down);  // outside every trial
@@ -63,10 +64,6 @@ Extended Advance(Extended s, Extended d, bool down, std::uint64_t j) {
     return s;
 }
 
-double NextUp(double x) { return std::nextafter(x, std::numeric_limits<double>::infinity()); }
-
-}  // namespace
-
 // The fast form of the step search. Heights are doubles (Root returns one), so the
 // agreement test is an interval [lo, hi] of doubles found once; a walk down stops at the
 // first trial whose height reaches lo, a walk up at the first one at or below hi.
@@ -80,12 +77,14 @@ public:
     // Runs from the first trial; true with the final trial in slot 1 when the search agrees.
     bool Run() {
         Extended s = solver_.Given[1];
-        Extended d = kFirstStep;
+        Extended d = kFirstSearchStep;
         bool down = true;
         std::optional<double> h = HeightAt(s);
         if (!h) return false;
-        auto& stats = solver_.LastSearch;
-        for (int turns = 0; turns < 20000; ++turns) {
+        auto& stats = solver_.lastSearch_;
+        // Each turn divides the step by ten and is followed by a walk; once the step has
+        // vanished every walk stalls, so the loop always ends.
+        for (;;) {
             ++stats.passes;
             if (lo_ <= *h && *h <= hi_) {
                 solver_.Given[1] = s;
@@ -101,7 +100,6 @@ public:
             if (!Walk(s, d, down, j, h)) return false;
             stats.passes += j - 1;
         }
-        return false;
     }
 
 private:
@@ -147,37 +145,22 @@ private:
         std::uint64_t lowJ = 12, highJ = 24;
         Extended lowTrial = trial;
         for (;;) {
-            const Extended probe = Advance(start, d, down, highJ);
-            if (probe == lowTrial) return false;  // stalled
+            const Extended probe = AdvanceTrial(start, d, down, highJ);
+            // Stalled, or more steps than any walk between c/√2 and c can take: endless.
+            if (probe == lowTrial || highJ >= (std::uint64_t{1} << 62)) return false;
             if (Ends(probe, down, hj)) break;
             lowJ = highJ, lowTrial = probe;
-            if (highJ >= (std::uint64_t{1} << 62)) return false;
             highJ *= 2;
         }
         while (highJ - lowJ > 1) {
             const std::uint64_t mid = lowJ + (highJ - lowJ) / 2;
-            if (Ends(Advance(start, d, down, mid), down, hj)) highJ = mid;
+            if (Ends(AdvanceTrial(start, d, down, mid), down, hj)) highJ = mid;
             else lowJ = mid;
         }
-        trial = Advance(start, d, down, highJ);
+        trial = AdvanceTrial(start, d, down, highJ);
         Ends(trial, down, hj);
-        if (!hj || !Stops(*hj, down)) return false;
-        // Rounding can make heights a few units in the last place out of order right at
-        // the stop value; look back while they are that close for an earlier stop.
-        const double edge = down ? lo_ : hi_;
-        const double margin = 32 * (NextUp(edge) - edge);
-        std::uint64_t found = highJ;
-        for (std::uint64_t j = highJ - 1, looks = 0; j >= 1 && looks < 4096; --j, ++looks) {
-            const std::optional<double> hb = HeightAt(Advance(start, d, down, j));
-            if (!hb) break;
-            if (Stops(*hb, down)) found = j;
-            else if (down ? *hb < edge - margin : *hb > edge + margin) break;
-        }
-        if (found != highJ) {
-            highJ = found;
-            trial = Advance(start, d, down, found);
-            hj = HeightAt(trial);
-        }
+        // Within one walk the height moves one way (down the walk towards c/√2, up it towards
+        // c), so the first trial that ends the walk is the one the halving finds.
         return Finish(down, highJ, trial, hj, s, steps, h);
     }
 
@@ -285,63 +268,16 @@ void TriangleSolver::SolveCAndH() {
     }
     BusyCursor busy(view_);
     const std::string pattern = PrecisionPattern(view_.FieldText(4));
-    LastSearch = SearchStats{};
+    lastSearch_ = SearchStats{};
     Given[2] = cD;
-    Given[1] = Given[1] - kFirstStep;
-    if (Mode == SearchMode::ReferenceSteps) {
-        ReferenceStepSearch(hD, pattern);
-        if (LastSearch.referenceUnfinished) return;
-    } else if (HeightSearch(*this, cD, hD, pattern).Run()) {
+    Given[1] = Given[1] - kFirstSearchStep;
+    if (HeightSearch(*this, cD, hD, pattern).Run()) {
         SolveAAndC();  // the fields of the final trial, written once
     } else {
-        LastSearch.closedFormula = true;
+        lastSearch_.closedFormula = true;
         ClosedFormula(cD, hD);
     }
     WriteLength(1, Given[1]);
-}
-
-// Every trial in turn, each written to the fields, as long as the pass limit allows.
-void TriangleSolver::ReferenceStepSearch(double hD, const std::string& pattern) {
-    const std::string target = FormatFloat(pattern, hD);
-    Extended d = kFirstStep;
-    bool down = true;
-    SolveAAndC();
-    for (;;) {
-        if (++LastSearch.passes > ReferencePassLimit) {
-            LastSearch.referenceUnfinished = true;
-            return;
-        }
-        if (FormatFloat(pattern, h) == target) return;
-        if (down) {
-            if (h <= hD) {
-                const Extended before = Given[1];
-                Given[1] = Given[1] - d;
-                if (Given[1] == before) {
-                    LastSearch.referenceUnfinished = true;
-                    return;
-                }
-                SolveAAndC();
-            } else {
-                d /= 10;
-                down = false;
-            }
-        } else {
-            if (h >= hD) {
-                const Extended before = Given[1];
-                Given[1] = Given[1] + d;
-                // At a >= c the guard leaves h as it was, so an upward walk never turns;
-                // a trial that no longer moves never changes h either: both are endless.
-                if (!(Given[1] < c) || Given[1] == before) {
-                    LastSearch.referenceUnfinished = true;
-                    return;
-                }
-                SolveAAndC();
-            } else {
-                d /= 10;
-                down = true;
-            }
-        }
-    }
 }
 
 // a, b from c and h directly: (a ± b)² = c² ± 2ch, a the longer leg. The legs are written

@@ -24,17 +24,11 @@ public:
     virtual void SetBusyCursor(bool busy) = 0;
 };
 
-// What the hypotenuse-and-height search did, for benchmarks and tests.
+// What the last hypotenuse-and-height search did.
 struct SearchStats {
-    std::uint64_t passes = 0;       // loop passes of the step search (turns included)
-    bool closedFormula = false;     // the step search could not agree; closed formula used
-    bool referenceUnfinished = false;  // reference mode only: pass limit hit, or provably endless
+    std::uint64_t passes = 0;    // loop passes of the step search (turns included)
+    bool closedFormula = false;  // the step search could not agree; closed formula used
 };
-
-// How the hypotenuse-and-height case searches. Fast finds the very trial the step search
-// ends on without visiting every trial; ReferenceSteps walks every trial, writing the fields
-// at each, up to a pass limit (for benchmarks and tests that compare the two).
-enum class SearchMode { Fast, ReferenceSteps };
 
 class TriangleSolver {
 public:
@@ -42,6 +36,8 @@ public:
 
     // The Calculate handler. Arithmetic failures leave as FloatError.
     void Calculate();
+
+    const SearchStats& LastSearch() const { return lastSearch_; }
 
     // Pattern "0." followed by max(4, L - P) + 1 zeros for a height text.
     static std::string PrecisionPattern(const std::string& text);
@@ -53,9 +49,6 @@ public:
     std::array<bool, 7> FieldTyped{};          // per field 1..6 (index 0 unused)
     std::int32_t PairCode = 0;
     bool DecimalNotation = true;
-    SearchStats LastSearch;
-    SearchMode Mode = SearchMode::Fast;
-    std::uint64_t ReferencePassLimit = 1000000;
 
 private:
     friend class HeightSearch;
@@ -87,7 +80,6 @@ private:
     void SolveHAndBeta();
     void SolveAlphaAndBeta();
 
-    void ReferenceStepSearch(double hD, const std::string& pattern);
     void ClosedFormula(double cD, double hD);
 
     void ShowAngle(int field, Extended v);
@@ -95,6 +87,7 @@ private:
     bool Guard(bool condition, int message);
 
     SolverView& view_;
+    SearchStats lastSearch_;
 };
 
 // Formulas shared by the steps and the search; errors leave as FloatError.
@@ -103,5 +96,11 @@ Extended OtherLeg(Extended hypotenuse, Extended leg);           // Root(2, cÂ² â
 struct Height { Extended q, p, h; };
 Height HeightOnHypotenuse(Extended a, Extended b, Extended c);  // q, p, then h
 }  // namespace formulas
+
+// The hypotenuse-and-height search's first step and its trial sequence, shared with the
+// tests that check it against the step-by-step walk.
+inline constexpr Extended kFirstSearchStep = 0.1L;
+// The trial after j steps of s := s - d (down) or s + d, each rounded in extended.
+Extended AdvanceTrial(Extended s, Extended d, bool down, std::uint64_t j);
 
 }  // namespace trigolo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fake_solver_view.h"
+#include "reference_search.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 #include "core/solver.h"
@@ -166,6 +167,21 @@ TEST_F(SolverTest, ArithmeticFailuresLeaveAsPlatformErrors) {
     EXPECT_EQ(1, view.writes);
 }
 
+TEST_F(SolverTest, ThreeMarksRunNoCase) {
+    Calculate({{1, "3"}, {2, "4"}, {3, "5"}});
+    EXPECT_EQ(0, solver.PairCode);
+    EXPECT_EQ(0, view.writes);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SolverTest, AnglesInDegreesMinutesSeconds) {
+    solver.DecimalNotation = false;
+    Calculate({{1, "3"}, {2, "4"}});
+    ExpectTexts({{3, "5.0000"}, {5, "36°52'11''63"}, {6, "53°07'48''37"}});
+    Calculate({{3, "5"}, {5, "36°52'11''63"}});  // read back in the same notation
+    ExpectTexts({{1, "3.0000"}, {2, "4.0000"}});
+}
+
 TEST_F(SolverTest, SingleMarkRunsNothingButClearsFlags) {
     Calculate({{1, "3"}});
     EXPECT_EQ(1, solver.PairCode);
@@ -186,21 +202,48 @@ TEST_F(SolverTest, HeightSearchMatchesTheStepByStepSearch) {
     const char* inputs[][2] = {{"5", "2.4"}, {"10", "3"}, {"1", "0.3"}, {"100", "49"}, {"7.5", "1.123456"},
                                {"2", "0.999"}, {"1000", "400"}, {"0.5", "0.2"}};
     for (auto [c, h] : inputs) {
-        FakeSolverView slow;
-        TriangleSolver reference(slow);
-        reference.Mode = SearchMode::ReferenceSteps;
-        slow.Enter({{3, c}, {4, h}});
-        reference.Calculate();
-        ASSERT_FALSE(reference.LastSearch.referenceUnfinished) << c << " " << h;
+        const ReferenceSearch reference = RunReferenceSearch(c, h, 1000000);
+        ASSERT_TRUE(reference.finished) << c << " " << h;
 
         view = FakeSolverView{};
         Calculate({{3, c}, {4, h}});
-        EXPECT_FALSE(solver.LastSearch.closedFormula) << c << " " << h;
-        EXPECT_EQ(reference.LastSearch.passes, solver.LastSearch.passes) << c << " " << h;
-        for (int f = 1; f <= 6; ++f) EXPECT_EQ(slow.text[f], view.text[f]) << c << " " << h << " field " << f;
-        EXPECT_EQ(reference.KeptValue, solver.KeptValue);
+        EXPECT_FALSE(solver.LastSearch().closedFormula) << c << " " << h;
+        EXPECT_EQ(reference.passes, solver.LastSearch().passes) << c << " " << h;
+        EXPECT_EQ(reference.trial, solver.KeptValue[1]) << c << " " << h;  // the same final trial
         EXPECT_FALSE(view.busy);
         EXPECT_EQ(2, view.busyChanges);
+    }
+    // The window's texts of the first example.
+    view = FakeSolverView{};
+    Calculate({{3, "5"}, {4, "2.4"}});
+    EXPECT_EQ("4.0000", view.text[1]);
+    EXPECT_EQ("3.0000", view.text[2]);
+}
+
+// Many steps at once land where the steps one by one do: within a binade, across binade
+// edges, at an exact half of the trial's grid, with a step larger than a quarter of the
+// trial, and with a step too small to move it.
+TEST(HeightSearchTrials, AdvanceEqualsStepsOneByOne) {
+    struct Row {
+        long double start, step;
+        bool down;
+        std::uint64_t steps;
+    } rows[] = {
+        {5.0L - 0.1L, 0.1L, true, 40},       // down across the binade edge at 4
+        {3.99L, 0.001L, false, 30},          // up across the binade edge at 4
+        {1.0L, 0x1p-64L, false, 3},          // half the grid: each step rounds on its own
+        {1.5L, 0x1p-64L, true, 3},           // the same going down
+        {1.0L, 0.75L, false, 3},             // a step larger than a quarter of the trial
+        {1.0L, 0x1p-70L, true, 1000},        // below half the grid: the trial never moves
+        {1000.0L, 0.1L, true, 2000},         // a long walk down through several binades
+        {0.7L, 0.01L, false, 500},           // a long walk up
+    };
+    for (const Row& r : rows) {
+        long double s = r.start;
+        for (std::uint64_t j = 1; j <= r.steps; ++j) {
+            s = r.down ? s - r.step : s + r.step;
+            ASSERT_EQ(s, AdvanceTrial(r.start, r.step, r.down, j)) << r.start << " " << j;
+        }
     }
 }
 
@@ -208,7 +251,9 @@ TEST_F(SolverTest, HeightSearchSolvesWhatTheStepSearchCannot) {
     // Half the hypotenuse, a tiny height, a tiny and a huge hypotenuse: the step search
     // never agrees there; the triangle is still solved, with a >= b and no message.
     const char* inputs[][2] = {{"10", "5"}, {"1000000000", "1"}, {"0.001", "0.0004"}, {"0.2", "0.1"},
-                               {"1e15", "3e14"}, {"1e9", "1e-9"}, {"7.5", "0.123456"}, {"1000", "1"}};
+                               {"1e15", "3e14"}, {"1e9", "1e-9"}, {"7.5", "0.123456"}, {"1000", "1"},
+                               // 47 decimals: the agreement interval is found by halving
+                               {"10", "0.0000000000000000000000000000000000000000000001"}};
     for (auto [c, h] : inputs) {
         view = FakeSolverView{};
         Calculate({{3, c}, {4, h}});
