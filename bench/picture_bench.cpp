@@ -1,12 +1,12 @@
 // A press on an up-down control: the picture file read, checked, decoded and painted.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <benchmark/benchmark.h>
 
-#include "windows/main_window.h"
-#include "ui/up_down.h"
 #include "ui/dialog_service.h"
+#include "ui/up_down.h"
+#include "windows/main_window.h"
 
 using namespace trigolo;
 

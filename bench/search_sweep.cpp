@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/solver.h"
 #include "fake_solver_view.h"
 #include "reference_search.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
-#include "core/solver.h"
 
 using namespace trigolo;
 using Clock = std::chrono::steady_clock;
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     int part = 0, parts = 1;
     if (argc > 4) std::sscanf(argv[4], "%d/%d", &part, &parts);
 
-    long inputs = 0, compared = 0, mismatches = 0, unfinished = 0, referenceErrors = 0, closed = 0,
-         fastErrors = 0, messages = 0;
+    long inputs = 0, compared = 0, mismatches = 0, unfinished = 0, referenceErrors = 0, closed = 0, fastErrors = 0,
+         messages = 0;
     double worstUs = 0;
     std::string worstInput;
     std::uint64_t mostPasses = 0;
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
             const std::string cs = Text(c);
             const double typedC = std::strtod(cs.c_str(), nullptr);
             // The last height is exactly half the typed hypotenuse.
-            const std::string hs = j + 1 == heights ? Text(typedC / 2, 17)
-                                                    : Text(c * 1e-9 * std::pow(0.5e9, double(j) / (heights - 1)));
+            const std::string hs =
+                j + 1 == heights ? Text(typedC / 2, 17) : Text(c * 1e-9 * std::pow(0.5e9, double(j) / (heights - 1)));
             ++inputs;
 
             double best = 1e99;
@@ -91,7 +91,10 @@ int main(int argc, char** argv) {
                 ++referenceErrors;
                 continue;
             }
-            if (!ref.finished) { ++unfinished; continue; }
+            if (!ref.finished) {
+                ++unfinished;
+                continue;
+            }
             ++compared;
             mostPasses = std::max(mostPasses, ref.passes);
             // The same final trial and pass count: the same six texts.
@@ -104,8 +107,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("inputs %ld, compared with the step search %ld (most passes %llu), mismatches %ld\n", inputs,
-                compared, (unsigned long long)mostPasses, mismatches);
+    std::printf("inputs %ld, compared with the step search %ld (most passes %llu), mismatches %ld\n", inputs, compared,
+                (unsigned long long)mostPasses, mismatches);
     std::printf("step search unfinished (limit %llu or endless) %ld, ended in an arithmetic error %ld\n",
                 (unsigned long long)limit, unfinished, referenceErrors);
     std::printf("fast: closed formula %ld, arithmetic errors %ld, messages %ld\n", closed, fastErrors, messages);

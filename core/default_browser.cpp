@@ -1,7 +1,7 @@
 #include "core/default_browser.h"
 
-#include "runtime/process.h"
 #include "core/shared_registry.h"
+#include "runtime/process.h"
 
 namespace trigolo {
 
@@ -26,7 +26,8 @@ std::vector<std::string> BrowserArguments(const std::string& command, const std:
     std::vector<std::string> args = SplitCommandLine(command);
     bool placed = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        for (std::size_t at = args[i].find("%1"); at != std::string::npos; at = args[i].find("%1", at + address.size())) {
+        for (std::size_t at = args[i].find("%1"); at != std::string::npos;
+             at = args[i].find("%1", at + address.size())) {
             args[i].replace(at, 2, address);
             placed = true;
         }

@@ -9,10 +9,10 @@
 #include <limits>
 #include <optional>
 
+#include "core/maths.h"
+#include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
-#include "core/solver.h"
-#include "core/maths.h"
 
 namespace trigolo {
 
@@ -115,8 +115,7 @@ private:
         try {
             const Extended b = formulas::OtherLeg(cD_, trial);
             h = static_cast<double>(formulas::HeightOnHypotenuse(trial, b, cD_).h);
-        } catch (const FloatError&) {
-        }
+        } catch (const FloatError&) {}
         cached_ = true, cachedKey_ = key, cachedHeight_ = h;
         return h;
     }
@@ -165,8 +164,8 @@ private:
     }
 
     // The walk ends at step j on this trial: true when it stops there.
-    bool Finish(bool down, std::uint64_t j, Extended trial, std::optional<double> hj,
-                Extended& s, std::uint64_t& steps, std::optional<double>& h) {
+    bool Finish(bool down, std::uint64_t j, Extended trial, std::optional<double> hj, Extended& s, std::uint64_t& steps,
+                std::optional<double>& h) {
         if (!hj || !Stops(*hj, down)) return false;  // past c/√2 the height only falls
         s = trial, steps = j, h = hj;
         return true;

@@ -26,12 +26,8 @@ double Root(double index, double radicand) {
     return Power(radicand, r);
 }
 
-double RadToDeg(double radians) {
-    return ToDouble(Div(Mul(static_cast<Extended>(radians), 180.0L), kPiExtended));
-}
+double RadToDeg(double radians) { return ToDouble(Div(Mul(static_cast<Extended>(radians), 180.0L), kPiExtended)); }
 
-double DegToRad(double degrees) {
-    return ToDouble(Mul(Div(static_cast<Extended>(degrees), 180.0L), kPiExtended));
-}
+double DegToRad(double degrees) { return ToDouble(Mul(Div(static_cast<Extended>(degrees), 180.0L), kPiExtended)); }
 
 }  // namespace trigolo

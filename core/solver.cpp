@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/angle_text.h"
+#include "core/maths.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
-#include "core/angle_text.h"
-#include "core/maths.h"
 
 namespace trigolo {
 
@@ -22,9 +22,7 @@ Extended Rad(Extended degrees) { return DegToRad(ToDouble(degrees)); }
 }  // namespace
 
 namespace formulas {
-Extended OtherLeg(Extended hypotenuse, Extended leg) {
-    return Sqrt(static_cast<Extended>(Sq(hypotenuse)) - Sq(leg));
-}
+Extended OtherLeg(Extended hypotenuse, Extended leg) { return Sqrt(static_cast<Extended>(Sq(hypotenuse)) - Sq(leg)); }
 Height HeightOnHypotenuse(Extended a, Extended b, Extended c) {
     Height r{};
     r.q = Div(Sq(b), c);
@@ -126,9 +124,7 @@ void TriangleSolver::ShowAngle(int field, Extended v) {
 // Shared steps: compute, store, keep, write.
 void TriangleSolver::CalcSideA() { WriteLength(1, a = formulas::OtherLeg(c, b)); }
 void TriangleSolver::CalcSideB() { WriteLength(2, b = formulas::OtherLeg(c, a)); }
-void TriangleSolver::CalcHypotenuse() {
-    WriteLength(3, c = Sqrt(static_cast<Extended>(Sq(a)) + Sq(b)));
-}
+void TriangleSolver::CalcHypotenuse() { WriteLength(3, c = Sqrt(static_cast<Extended>(Sq(a)) + Sq(b))); }
 void TriangleSolver::CalcHeight() {
     const formulas::Height r = formulas::HeightOnHypotenuse(a, b, c);
     q = r.q;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/extended.h"
 #include "core/messages.h"
+#include "runtime/extended.h"
 
 namespace trigolo {
 
@@ -44,9 +44,9 @@ public:
 
     // Working quantities, as the program keeps them between clicks.
     Extended a = 0, b = 0, c = 0, h = 0, p = 0, q = 0, alpha = 0, beta = 0;
-    std::array<Extended, 3> Given{};           // slots 1 and 2 (index 0 unused)
-    std::array<Extended, 7> KeptValue{};       // per field 1..6 (index 0 unused)
-    std::array<bool, 7> FieldTyped{};          // per field 1..6 (index 0 unused)
+    std::array<Extended, 3> Given{};      // slots 1 and 2 (index 0 unused)
+    std::array<Extended, 7> KeptValue{};  // per field 1..6 (index 0 unused)
+    std::array<bool, 7> FieldTyped{};     // per field 1..6 (index 0 unused)
     std::int32_t PairCode = 0;
     bool DecimalNotation = true;
 
@@ -92,8 +92,10 @@ private:
 
 // Formulas shared by the steps and the search; errors leave as FloatError.
 namespace formulas {
-Extended OtherLeg(Extended hypotenuse, Extended leg);           // Root(2, c² − leg²)
-struct Height { Extended q, p, h; };
+Extended OtherLeg(Extended hypotenuse, Extended leg);  // Root(2, c² − leg²)
+struct Height {
+    Extended q, p, h;
+};
 Height HeightOnHypotenuse(Extended a, Extended b, Extended c);  // q, p, then h
 }  // namespace formulas
 

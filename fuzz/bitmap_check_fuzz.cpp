@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const BitmapInfo info = CheckBitmap(std::span(data, size));
         const std::uint64_t stride = ((std::uint64_t(info.width) * info.bitsPerPixel + 31) / 32) * 4;
         if (stride * info.height > size) std::abort();
-    } catch (const BitmapError&) {
-    }
+    } catch (const BitmapError&) {}
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/angle_text.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
-#include "core/angle_text.h"
 
 using namespace trigolo;
 
@@ -16,18 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Extended v = StrToFloat(text);
         const std::string shown = FormatFloat("0.0000", v);
         if (StrToFloat(shown) != StrToFloat(shown)) std::abort();
-    } catch (const ConvertError&) {
-    }
+    } catch (const ConvertError&) {}
     try {
         const std::string dms = DecimalToDms(text);
         const std::string back = DmsToDecimal(dms);  // must always read
         if (back.size() != 12) std::abort();
-    } catch (const ConvertError&) {
-    }
+    } catch (const ConvertError&) {}
     try {
         const std::string decimal = DmsToDecimal(text);
         StrToFloat(decimal);
-    } catch (const ConvertError&) {
-    }
+    } catch (const ConvertError&) {}
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/solver.h"
 #include "fake_solver_view.h"
 #include "runtime/float_error.h"
-#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int click = 0; click < 2; ++click) {
         try {
             solver.Calculate();
-        } catch (const FloatError&) {
-        }
+        } catch (const FloatError&) {}
     }
     return 0;
 }

@@ -11,14 +11,14 @@
 #error "Trigolo builds for x86-64 only: its arithmetic is the x87 unit's 80-bit extended type"
 #endif
 #if defined(__FAST_MATH__)
-#error "Trigolo's numbers must not be built with -ffast-math: it folds away the inf/nan checks that raise the arithmetic errors"
+#error \
+    "Trigolo's numbers must not be built with -ffast-math: it folds away the inf/nan checks that raise the arithmetic errors"
 #endif
 
 namespace trigolo {
 
 using Extended = long double;
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "long double must be the 80-bit extended type");
+static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the 80-bit extended type");
 
 // x / y in extended. y == 0: DivideByZero (InvalidOperation for 0 / 0); result beyond
 // the extended range: Overflow.
@@ -35,12 +35,12 @@ Extended ArcTan(Extended x);
 
 // The unit's primitives, exact to the hardware's own steps where it has them.
 namespace x87 {
-Extended Ln2();                              // ln 2
-Extended Log2E();                            // log2(e)
-Extended YLog2X(Extended y, Extended x);     // y * log2(x); x == 0 gives -inf, x < 0 nan
-Extended RoundToInt(Extended x);             // to nearest, ties to even
-Extended Exp2M1(Extended f);                 // 2^f - 1 for |f| <= 1
-Extended Scale(Extended x, Extended i);      // x * 2^trunc(i)
+Extended Ln2();                           // ln 2
+Extended Log2E();                         // log2(e)
+Extended YLog2X(Extended y, Extended x);  // y * log2(x); x == 0 gives -inf, x < 0 nan
+Extended RoundToInt(Extended x);          // to nearest, ties to even
+Extended Exp2M1(Extended f);              // 2^f - 1 for |f| <= 1
+Extended Scale(Extended x, Extended i);   // x * 2^trunc(i)
 }  // namespace x87
 
 }  // namespace trigolo

@@ -128,8 +128,7 @@ bool MaskEngine::BlankSelection() {
 bool MaskEngine::Type(char32_t c) {
     std::size_t at = NextInputPlace(selLength_ != 0 ? selStart_ : caret_);
     // The literal the caret has just skipped, typed as well: taken, nothing changes.
-    if (selLength_ == 0 && at > 0 && mask_.IsLiteral(at - 1) && mask_.LiteralAt(at - 1) == c &&
-        !mask_.Accepts(at, c))
+    if (selLength_ == 0 && at > 0 && mask_.IsLiteral(at - 1) && mask_.LiteralAt(at - 1) == c && !mask_.Accepts(at, c))
         return true;
     if (at < places_.size() && !mask_.Accepts(at, c)) {
         // The next literal typed where a digit goes moves on past it, leaving the places
@@ -146,7 +145,8 @@ bool MaskEngine::Type(char32_t c) {
                 for (std::size_t i = first; i < lit; ++i)
                     if (places_[i] != U' ') digits += places_[i];
                 const std::u32string group = std::u32string(lit - first - digits.size(), U' ') + digits;
-                if (places_.compare(first, group.size(), group) != 0) places_.replace(first, group.size(), group), modified_ = true;
+                if (places_.compare(first, group.size(), group) != 0)
+                    places_.replace(first, group.size(), group), modified_ = true;
             }
             Select(NextInputPlace(lit + 1), 0);
             return true;

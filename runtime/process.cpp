@@ -5,7 +5,6 @@
 
 #include <vector>
 
-
 extern char** environ;
 
 namespace trigolo {

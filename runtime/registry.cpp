@@ -46,8 +46,7 @@ Registry::Registry(std::optional<std::string> storePath) {
 Registry::~Registry() {
     try {
         CloseKey();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Registry::SetRootKey(RootKey root) {
@@ -72,7 +71,8 @@ RegistryHive& Registry::Hive() {
             } catch (const std::system_error& e) {
                 // Unreadable, so never replaced: this run keeps its colours to itself.
                 readOnly_ = true;
-                loadError_ = texts::FormatN(texts::kRegStoreCannotOpen, {file_->Path(), texts::SystemReason(e.code().value())});
+                loadError_ =
+                    texts::FormatN(texts::kRegStoreCannotOpen, {file_->Path(), texts::SystemReason(e.code().value())});
             }
         }
     }
@@ -135,7 +135,8 @@ void Registry::Flush() {
 }
 
 void Registry::WriteInteger(std::string_view name, std::int32_t value) {
-    if (!current_ || root_ == RootKey::ClassesRoot) throw RegistryError(texts::Format1(texts::kRegSetDataFailed, std::string(name)));
+    if (!current_ || root_ == RootKey::ClassesRoot)
+        throw RegistryError(texts::Format1(texts::kRegSetDataFailed, std::string(name)));
     Hive().keys[*current_][std::string(name)] = RegValue{RegValue::Type::Dword, static_cast<std::uint32_t>(value), {}};
     if (!firstPending_ || firstPending_->empty()) firstPending_ = std::string(name);
 }
@@ -160,7 +161,8 @@ std::int32_t Registry::ReadInteger(std::string_view name) {
 
 std::string Registry::ReadString(std::string_view name) {
     const RegValue& v = Value(name);
-    if (v.type != RegValue::Type::String) throw RegistryError(texts::Format1(texts::kRegInvalidType, std::string(name)));
+    if (v.type != RegValue::Type::String)
+        throw RegistryError(texts::Format1(texts::kRegInvalidType, std::string(name)));
     return v.text;
 }
 

@@ -54,7 +54,8 @@ VersionInfo CurrentVersion() {
 
 std::string FormatKilobytes(std::uint64_t kilobytes, const std::string& separator) {
     std::string digits = kilobytes == 0 ? "" : std::to_string(kilobytes);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), separator);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), separator);
     return digits + " KB";
 }
 

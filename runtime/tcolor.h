@@ -7,14 +7,14 @@ namespace trigolo {
 
 using TColor = std::uint32_t;
 
-inline constexpr TColor clWindow = 0xFF000005;      // window background
-inline constexpr TColor clBtnFace = 0xFF00000F;     // button face: read-only fields
+inline constexpr TColor clWindow = 0xFF000005;   // window background
+inline constexpr TColor clBtnFace = 0xFF00000F;  // button face: read-only fields
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clDarkBlue = 0xA00000;      // red 0, green 0, blue 160
+inline constexpr TColor clDarkBlue = 0xA00000;  // red 0, green 0, blue 160
 
 inline constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
 inline constexpr TColor RGBColor(int r, int g, int b) {

@@ -5,11 +5,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "windows/about_box.h"
-#include "windows/main_window.h"
-#include "ui/framed_panel.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
+#include "ui/framed_panel.h"
+#include "windows/about_box.h"
+#include "windows/main_window.h"
 
 using namespace trigolo;
 
@@ -107,7 +107,8 @@ private slots:
         box.show();
         QTest::mouseClick(box.Control("NoxPanel1"), Qt::RightButton);
         QTest::mouseClick(box.Control("NoxPanel1"), Qt::MiddleButton);
-        QTRY_COMPARE_WITH_TIMEOUT(QFile(args).size(), qint64(2 * QByteArray("https://www.trigolo.example/\n").size()), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QFile(args).size(), qint64(2 * QByteArray("https://www.trigolo.example/\n").size()),
+                                  3000);
 
         qputenv("PATH", "/nonexistent");  // no browser known: nothing happens, nothing is shown
         QTest::mouseClick(box.Control("NoxPanel1"), Qt::LeftButton);

@@ -10,22 +10,26 @@
 #include <sstream>
 #include <thread>
 
-#include "runtime/system_info.h"
-#include "runtime/process.h"
 #include "core/default_browser.h"
 #include "core/shared_registry.h"
+#include "runtime/process.h"
+#include "runtime/system_info.h"
 
 using namespace trigolo;
 namespace fs = std::filesystem;
 
 TEST(SystemInfo, OperatingSystemTexts) {
-    struct Row { VersionInfo v; const char* text; };
+    struct Row {
+        VersionInfo v;
+        const char* text;
+    };
     const Row rows[] = {
         {{2, 5, 1, 2600, "Service Pack 2", ""}, "Windows NT 5.1 (Build 2600: Service Pack 2)"},
         {{2, 5, 1, 2600, "", ""}, "Windows NT 5.1 (Build 2600)"},
         {{1, 4, 10, 0x040A08AE, "A", ""}, "Windows 95 4.10 (Build 2222: A)"},  // low 16 bits only
         {{0, 3, 10, 1234, "ignored", ""}, "Windows 3.10"},
-        {{2, 6, 1, 44, "Debian GNU/Linux 12 (bookworm)", "Linux"}, "Linux 6.1 (Build 44: Debian GNU/Linux 12 (bookworm))"},
+        {{2, 6, 1, 44, "Debian GNU/Linux 12 (bookworm)", "Linux"},
+         "Linux 6.1 (Build 44: Debian GNU/Linux 12 (bookworm))"},
     };
     for (const auto& r : rows) EXPECT_EQ(r.text, OsVersionText(r.v));
     const VersionInfo here = CurrentVersion();
@@ -39,11 +43,14 @@ TEST(SystemInfo, MemoryTexts) {
     EXPECT_EQ("999 KB", FormatKilobytes(999, ","));
     EXPECT_EQ("1,000 KB", FormatKilobytes(1000, ","));
     EXPECT_EQ("25,165,824,000 KB", FormatKilobytes(25165824000ull, ","));  // no 4 GiB cap
-    EXPECT_GT(PhysicalMemoryKilobytes(), 4194303u);  // this machine has more than 4 GiB
+    EXPECT_GT(PhysicalMemoryKilobytes(), 4194303u);                        // this machine has more than 4 GiB
 }
 
 TEST(DefaultBrowser, CommandIsCutAfterItsLastQuote) {
-    struct Row { const char* registered; const char* command; };
+    struct Row {
+        const char* registered;
+        const char* command;
+    };
     const Row rows[] = {
         {"\"C:\\Programs\\browser.exe\" -nohome", "\"C:\\Programs\\browser.exe\""},
         {"\"C:\\Programs\\browser.exe\" \"%1\"", "\"C:\\Programs\\browser.exe\" \"%1\""},
@@ -58,9 +65,9 @@ TEST(DefaultBrowser, SplitsByTheWindowsRules) {
     using V = std::vector<std::string>;
     EXPECT_EQ((V{"C:\\Program Files\\b.exe", "x"}), SplitCommandLine("\"C:\\Program Files\\b.exe\" x"));
     EXPECT_EQ((V{"prog", "a b", "c"}), SplitCommandLine("  prog \"a b\"  c "));
-    EXPECT_EQ((V{"p", "a\\\"b"}), SplitCommandLine("p a\\\\\\\"b"));       // 3 backslashes + quote
-    EXPECT_EQ((V{"p", "a\\b c"}), SplitCommandLine("p a\\\\\"b c\""));     // 2n backslashes before a quote
-    EXPECT_EQ((V{"p", "a\\\\b"}), SplitCommandLine("p a\\\\b"));           // not before a quote: literal
+    EXPECT_EQ((V{"p", "a\\\"b"}), SplitCommandLine("p a\\\\\\\"b"));    // 3 backslashes + quote
+    EXPECT_EQ((V{"p", "a\\b c"}), SplitCommandLine("p a\\\\\"b c\""));  // 2n backslashes before a quote
+    EXPECT_EQ((V{"p", "a\\\\b"}), SplitCommandLine("p a\\\\b"));        // not before a quote: literal
     EXPECT_EQ((V{"p", "say \"hi\""}), SplitCommandLine("p \"say \"\"hi\"\"\""));
     EXPECT_EQ((V{"C:\\dir\\"}), SplitCommandLine("C:\\dir\\"));
     EXPECT_EQ(V{}, SplitCommandLine("   "));
@@ -89,12 +96,14 @@ protected:
     // A program that writes each of its arguments on a line of its own.
     fs::path Recorder(const std::string& name) {
         const fs::path p = dir / name;
-        std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir / "args").string() << "\n";
+        std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir / "args").string()
+                         << "\n";
         fs::permissions(p, fs::perms::owner_all);
         return p;
     }
     std::string WaitForArgs() {
-        for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(dir / "args");
         std::stringstream s;

@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "windows/main_layout.h"
-#include "windows/main_window.h"
-#include "ui/mask_edit.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
+#include "ui/mask_edit.h"
+#include "windows/main_layout.h"
+#include "windows/main_window.h"
 
 using namespace trigolo;
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "runtime/float_error.h"
 #include "core/angle_text.h"
+#include "runtime/float_error.h"
 
 using namespace trigolo;
 
 TEST(AngleText, DecimalToDms) {
-    struct Row { const char* decimal; const char* dms; };
+    struct Row {
+        const char* decimal;
+        const char* dms;
+    };
     const Row rows[] = {
         {"36.869897646", "36°52'11''63"}, {"53.130102354", "53°07'48''37"}, {"1.050000000", "01°03'00''00"},
         {"0.5", "00°30'00''00"},          {"  .   ", "00°00'00''00"},       {"36.869", "36°52'08''40"},
@@ -18,16 +21,20 @@ TEST(AngleText, DecimalToDms) {
 }
 
 TEST(AngleText, DmsToDecimal) {
-    struct Row { const char* dms; const char* decimal; };
+    struct Row {
+        const char* dms;
+        const char* decimal;
+    };
     const Row rows[] = {
         {"36°52'11''63", "36.869897222"}, {"36°52'08''40", "36.869000000"}, {"12°20'44''44", "12.345677778"},
         {"10°75'00''00", "11.250000000"},  // groups at face value
-        {"  °  '  ''  ", "00.000000000"},  {" 5° 3'  ''  ", "05.050000000"}, {"00°00'00''01", "00.000002778"},
+        {"  °  '  ''  ", "00.000000000"}, {" 5° 3'  ''  ", "05.050000000"}, {"00°00'00''01", "00.000002778"},
     };
     for (const auto& r : rows) EXPECT_EQ(r.decimal, DmsToDecimal(r.dms)) << r.dms;
 }
 
 TEST(AngleText, UnreadableTextRaisesConvertError) {
-    for (const char* bad : {"", "36°52'11''6", "3x°52'11''63", "36.5"}) EXPECT_THROW(DmsToDecimal(bad), ConvertError) << bad;
+    for (const char* bad : {"", "36°52'11''6", "3x°52'11''63", "36.5"})
+        EXPECT_THROW(DmsToDecimal(bad), ConvertError) << bad;
     for (const char* bad : {"", "abc", "1,5", "-3"}) EXPECT_THROW(DecimalToDms(bad), ConvertError) << bad;
 }

@@ -13,11 +13,11 @@
 #include <random>
 #include <sstream>
 
+#include "core/color_store.h"
+#include "core/shared_registry.h"
 #include "runtime/registry.h"
 #include "runtime/registry_file.h"
 #include "runtime/tcolor.h"
-#include "core/color_store.h"
-#include "core/shared_registry.h"
 
 using namespace trigolo;
 namespace fs = std::filesystem;
@@ -35,7 +35,8 @@ void WriteFile(const fs::path& p, const std::string& text) {
 }
 std::string Store(const std::string& values) {
     return "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX]\n\n"
-           "[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n" + values;
+           "[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n" +
+           values;
 }
 
 class ColorStoreTest : public ::testing::Test {
@@ -119,12 +120,12 @@ TEST_F(ColorStoreTest, CorruptStoresAreKeptAsideByteForByte) {
     std::string noise(300, '\0');
     for (char& c : noise) c = static_cast<char>(random());
     const std::string cases[] = {
-        good.substr(0, good.size() - 7),                       // truncated
-        noise,                                                  // random bytes
-        Store("\"FC\"=dword:xyz\n"),                            // a dword that is none
-        Store("\"FC\"=qword:0000000000000001\n"),               // a type the format lacks
-        good.substr(good.find('\n') + 1),                       // no header
-        Store("\"FC=dword:00000001\n"),                         // unterminated name
+        good.substr(0, good.size() - 7),           // truncated
+        noise,                                     // random bytes
+        Store("\"FC\"=dword:xyz\n"),               // a dword that is none
+        Store("\"FC\"=qword:0000000000000001\n"),  // a type the format lacks
+        good.substr(good.find('\n') + 1),          // no header
+        Store("\"FC=dword:00000001\n"),            // unterminated name
     };
     for (const std::string& bad : cases) {
         fs::remove_all(dir / "trigolo");
@@ -219,7 +220,8 @@ TEST_F(ColorStoreTest, KilledSavesLeaveTheOldOrTheNewPair) {
     EXPECT_GE(lastSeen, 0);
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find("registry.reg.bad"))
-            << entry.path() << ":\n" << ReadFile(entry.path());
+            << entry.path() << ":\n"
+            << ReadFile(entry.path());
     munmap(saves, sizeof(std::atomic<long>));
 }
 

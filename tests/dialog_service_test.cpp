@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/guard.h"
-#include "ui/dialog_service.h"
 #include "runtime/float_error.h"
+#include "ui/dialog_service.h"
+#include "ui/guard.h"
 
 using namespace trigolo;
 

@@ -20,7 +20,9 @@ public:
     std::function<trigolo::ModalResult(QDialog&)> answerDialog = [](QDialog&) { return trigolo::ModalResult::Cancel; };
     std::deque<std::optional<QColor>> colorAnswers;
 
-    void MessageDlg(QWidget*, const QString& text, trigolo::MessageKind kind) override { messages.push_back({text, kind}); }
+    void MessageDlg(QWidget*, const QString& text, trigolo::MessageKind kind) override {
+        messages.push_back({text, kind});
+    }
     void ErrorBox(QWidget*, const QString& text) override { errorBoxes << text; }
     trigolo::ModalResult ShowModal(QDialog& dialog) override { return answerDialog(dialog); }
     std::optional<QColor> ChooseColor(QWidget*) override {

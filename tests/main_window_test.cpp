@@ -6,15 +6,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "windows/about_box.h"
-#include "windows/main_window.h"
-#include "ui/value_controls.h"
+#include "core/messages.h"
 #include "fake_dialogs.h"
 #include "test_folders.h"
 #include "ui/colors.h"
 #include "ui/form_builder.h"
+#include "ui/value_controls.h"
+#include "windows/about_box.h"
 #include "windows/color_dialog.h"
-#include "core/messages.h"
+#include "windows/main_window.h"
 
 using namespace trigolo;
 
@@ -71,8 +71,9 @@ private slots:
 
     void layoutFaultsFailWhenTheWindowIsBuilt() {
         QWidget form;
-        const ControlSpec layout[] = {{"Label", ControlKind::Label, nullptr, 0, 0, 0, 0, "x", -1, {}},
-                                      {"Field", ControlKind::MaskEdit, nullptr, 0, 20, 90, 27, "", 0, {}, 0, clBtnFace, "00;1;_"}};
+        const ControlSpec layout[] = {
+            {"Label", ControlKind::Label, nullptr, 0, 0, 0, 0, "x", -1, {}},
+            {"Field", ControlKind::MaskEdit, nullptr, 0, 20, 90, 27, "", 0, {}, 0, clBtnFace, "00;1;_"}};
         const ControlMap controls = BuildControls(&form, layout);
         QVERIFY(Bind<QLabel>(controls, "Label"));
         QVERIFY(Bind<ValueEdit>(controls, "Field"));  // a masked field is a value field too
@@ -81,15 +82,17 @@ private slots:
         try {
             Bind<MarkBox>(controls, "Field");
         } catch (const LayoutError& e) {
-            QCOMPARE(QString(e.what()), QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
+            QCOMPARE(QString(e.what()),
+                     QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
         }
     }
 
     void tabOrderFollowsTheLayout() {
         // Calculate is disabled at start and is skipped.
-        const QStringList expected = {"TGCheckBox1", "TGEdit1", "TGCheckBox2", "TGEdit2", "TGCheckBox3", "TGEdit3",
-                                      "TGCheckBox4", "TGEdit4", "TGCheckBox5", "TGCheckBox6", "Button2", "Button1",
-                                      "TGEdit5", "TGEdit6", "UpDown", "LeftRight", "Memo1", "BitBtn1", "Button3"};
+        const QStringList expected = {"TGCheckBox1", "TGEdit1",     "TGCheckBox2", "TGEdit2",     "TGCheckBox3",
+                                      "TGEdit3",     "TGCheckBox4", "TGEdit4",     "TGCheckBox5", "TGCheckBox6",
+                                      "Button2",     "Button1",     "TGEdit5",     "TGEdit6",     "UpDown",
+                                      "LeftRight",   "Memo1",       "BitBtn1",     "Button3"};
         box(1)->setFocus();
         QStringList seen{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
@@ -164,14 +167,22 @@ private slots:
     void numericFilter_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("result");
-        QTest::newRow("pasted comma") << "12,5" << "12.";
-        QTest::newRow("second point") << "1.2.3" << "1.2";
-        QTest::newRow("letter") << "12a34" << "12";
-        QTest::newRow("minus") << "-3" << "";
-        QTest::newRow("comma after point") << "1.5," << "1.5";
-        QTest::newRow("exponent") << "1e5" << "1";
-        QTest::newRow("blank") << "1 2" << "1";
-        QTest::newRow("plain") << "3.25" << "3.25";
+        QTest::newRow("pasted comma") << "12,5"
+                                      << "12.";
+        QTest::newRow("second point") << "1.2.3"
+                                      << "1.2";
+        QTest::newRow("letter") << "12a34"
+                                << "12";
+        QTest::newRow("minus") << "-3"
+                               << "";
+        QTest::newRow("comma after point") << "1.5,"
+                                           << "1.5";
+        QTest::newRow("exponent") << "1e5"
+                                  << "1";
+        QTest::newRow("blank") << "1 2"
+                               << "1";
+        QTest::newRow("plain") << "3.25"
+                               << "3.25";
     }
     void numericFilter() {
         QFETCH(QString, input);

@@ -32,7 +32,12 @@ TEST(EditMask, LengthsAndPlaces) {
 }
 
 TEST(MaskEngine, AssignedTextsAreFittedGroupByGroup) {
-    struct Row { const char* mask; const char* assigned; const char* text; const char* display; };
+    struct Row {
+        const char* mask;
+        const char* assigned;
+        const char* text;
+        const char* display;
+    };
     const Row rows[] = {
         {kStartMask, "", "  .   ", "__.___"},
         {kStartMask, "  .   ", "  .   ", "__.___"},
@@ -44,7 +49,7 @@ TEST(MaskEngine, AssignedTextsAreFittedGroupByGroup) {
         {kDecimalMask, "36.869", "36.869      ", "36.869______"},
         {kDecimalMask, "12.345678901", "12.345678901", "12.345678901"},
         {kDmsMask, "36°52'11''63", "36°52'11''63", "36°52'11''63"},
-        {kDmsMask, "5°3'0''7", " 5° 3' 0'' 7", "_5°_3'_0''_7"},  // blanks gather at the left
+        {kDmsMask, "5°3'0''7", " 5° 3' 0'' 7", "_5°_3'_0''_7"},       // blanks gather at the left
         {kDmsMask, "123°4567'1''2", "23°67' 1'' 2", "23°67'_1''_2"},  // long groups keep their end
         {kDmsMask, "", "  °  '  ''  ", "__°__'__''__"},
     };
@@ -57,19 +62,26 @@ TEST(MaskEngine, AssignedTextsAreFittedGroupByGroup) {
 }
 
 TEST(MaskEngine, TypingFillsDigitPlacesAndSkipsLiterals) {
-    struct Row { const char* mask; const char* keys; const char* text; const char* display; std::size_t caret; int beeps; };
+    struct Row {
+        const char* mask;
+        const char* keys;
+        const char* text;
+        const char* display;
+        std::size_t caret;
+        int beeps;
+    };
     const Row rows[] = {
         {kStartMask, "4", "4 .   ", "4_.___", 1, 0},
         {kStartMask, "12345", "12.345", "12.345", 6, 0},
-        {kStartMask, "123456", "12.345", "12.345", 6, 1},      // no place left
-        {kStartMask, "1a2", "12.   ", "12.___", 3, 1},         // a letter at a digit place is refused
-        {kStartMask, "1.2", "1 .2  ", "1_.2__", 4, 0},         // the point moves on to the decimals
+        {kStartMask, "123456", "12.345", "12.345", 6, 1},  // no place left
+        {kStartMask, "1a2", "12.   ", "12.___", 3, 1},     // a letter at a digit place is refused
+        {kStartMask, "1.2", "1 .2  ", "1_.2__", 4, 0},     // the point moves on to the decimals
         {kStartMask, "1,2", "12.   ", "12.___", 3, 1},
-        {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},        // the point after the skip is taken
-        {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},         // Backspace blanks, literals stay
-        {kStartMask, "123<<", "1 .   ", "1_.___", 1, 0},       // Backspace steps over the point
-        {kStartMask, "123|>", " 2.3  ", "_2.3__", 0, 0},       // Delete blanks the place at the caret
-        {kStartMask, "123|9", "92.3  ", "92.3__", 1, 0},       // overtyping
+        {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},   // the point after the skip is taken
+        {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},    // Backspace blanks, literals stay
+        {kStartMask, "123<<", "1 .   ", "1_.___", 1, 0},  // Backspace steps over the point
+        {kStartMask, "123|>", " 2.3  ", "_2.3__", 0, 0},  // Delete blanks the place at the caret
+        {kStartMask, "123|9", "92.3  ", "92.3__", 1, 0},  // overtyping
         {kDmsMask, "365211", "36°52'11''  ", "36°52'11''__", 10, 0},
         {kDmsMask, " 5", " 5°  '  ''  ", "_5°__'__''__", 3, 0},  // the optional place takes a blank
         {kDmsMask, "x", "  °  '  ''  ", "__°__'__''__", 0, 1},

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "runtime/float_error.h"
 #include "core/maths.h"
+#include "runtime/float_error.h"
 
 using namespace trigolo;
 
@@ -16,16 +16,16 @@ void ExpectBits(double expected, double actual) {
 }  // namespace
 
 TEST(Maths, DegreeRadianConversionsToTheLastBit) {
-    struct Row { double in, out; };
+    struct Row {
+        double in, out;
+    };
     // DegToRad keeps the extended quotient and product: 30, 60 and 15 are one unit above
     // what a double-only computation gives.
-    for (auto [in, out] : {Row{180, 3.141592653589793}, Row{90, 1.5707963267948966},
-                           Row{45, 0.7853981633974483}, Row{30, 0.5235987755982989},
-                           Row{60, 1.0471975511965979}, Row{15, 0.26179938779914946}})
+    for (auto [in, out] : {Row{180, 3.141592653589793}, Row{90, 1.5707963267948966}, Row{45, 0.7853981633974483},
+                           Row{30, 0.5235987755982989}, Row{60, 1.0471975511965979}, Row{15, 0.26179938779914946}})
         ExpectBits(out, DegToRad(in));
     ExpectBits(0.5235987755982988, 30.0 / 180.0 * M_PI);  // the double-only value differs
-    for (auto [in, out] : {Row{3.141592653589793, 180}, Row{1, 57.29577951308232},
-                           Row{0.5, 28.64788975654116}})
+    for (auto [in, out] : {Row{3.141592653589793, 180}, Row{1, 57.29577951308232}, Row{0.5, 28.64788975654116}})
         ExpectBits(out, RadToDeg(in));
 }
 
@@ -40,7 +40,11 @@ TEST(Maths, PowerAndRootIdentities) {
 }
 
 TEST(Maths, FailuresRaiseThePlatformErrors) {
-    struct Row { const char* what; std::function<double()> call; FloatFault fault; };
+    struct Row {
+        const char* what;
+        std::function<double()> call;
+        FloatFault fault;
+    };
     const Row rows[] = {
         {"Power(0, 2)", [] { return Power(0, 2); }, FloatFault::DivideByZero},
         {"Power(0, 0)", [] { return Power(0, 0); }, FloatFault::DivideByZero},

@@ -10,19 +10,23 @@
 using namespace trigolo;
 
 TEST(FormatFloat, PatternsRoundHalfAwayFromZeroOnTheExactValue) {
-    struct Row { const char* pattern; long double value; const char* text; };
+    struct Row {
+        const char* pattern;
+        long double value;
+        const char* text;
+    };
     const Row rows[] = {
         {"0.0000", 5, "5.0000"},
         {"0.0000", 2.4L, "2.4000"},
         {"0.0000", 0.87488663525924L, "0.8749"},
         {"0.000000000", 36.86989764584402L, "36.869897646"},
         {"00.000000000", 5, "05.000000000"},
-        {"0.00", 0.125L, "0.13"},      // an exact tie goes away from zero
+        {"0.00", 0.125L, "0.13"},  // an exact tie goes away from zero
         {"0.00", -0.125L, "-0.13"},
         {"0.00", 0.375L, "0.38"},
-        {"0.0", 0.05, "0.1"},          // 0.05 is just above the tie in binary
+        {"0.0", 0.05, "0.1"},  // 0.05 is just above the tie in binary
         {"0.0", 0.25, "0.3"},
-        {"0.0", 0.35, "0.3"},          // 0.35 is just below in binary
+        {"0.0", 0.35, "0.3"},  // 0.35 is just below in binary
         {"0", 2.5L, "3"},
         {"0.0000", -0.00001L, "0.0000"},  // no sign on a value shown as zero
         {"0.0000", 0, "0.0000"},
@@ -30,7 +34,8 @@ TEST(FormatFloat, PatternsRoundHalfAwayFromZeroOnTheExactValue) {
         {"0.0000", 1e20L, "100000000000000000000.0000"},
         {"0.0", 0x1p70L, "1180591620717411303424.0"},
     };
-    for (const auto& r : rows) EXPECT_EQ(r.text, FormatFloat(r.pattern, r.value)) << r.pattern << " " << double(r.value);
+    for (const auto& r : rows)
+        EXPECT_EQ(r.text, FormatFloat(r.pattern, r.value)) << r.pattern << " " << double(r.value);
     // Every digit of a large value, never an exponent.
     EXPECT_EQ(4938u, FormatFloat("0.0000", 1e4932L).size());
 }
@@ -41,15 +46,28 @@ TEST(FormatFloat, RefusesNanAndInfinity) {
 }
 
 TEST(StrToFloat, GrammarAcceptsExactlyPointNumbers) {
-    struct Row { const char* text; long double value; };
+    struct Row {
+        const char* text;
+        long double value;
+    };
     const Row good[] = {
-        {"3", 3}, {"  12.345  ", 12.345L}, {"-7", -7}, {"+7.5", 7.5L}, {"5.", 5}, {".5", 0.5L},
-        {"1e3", 1000}, {"1E+3", 1000}, {"2.5e-1", 0.25L}, {"1e300", 1e300L}, {"1e4000", 1e4000L},
-        {"0.1", 0.1L}, {"1e-5000", 0},
+        {"3", 3},
+        {"  12.345  ", 12.345L},
+        {"-7", -7},
+        {"+7.5", 7.5L},
+        {"5.", 5},
+        {".5", 0.5L},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"2.5e-1", 0.25L},
+        {"1e300", 1e300L},
+        {"1e4000", 1e4000L},
+        {"0.1", 0.1L},
+        {"1e-5000", 0},
     };
     for (const auto& r : good) EXPECT_EQ(r.value, StrToFloat(r.text)) << r.text;
-    for (const char* bad : {"", "   ", ".", "-", "+.", "1,5", "12,5", "1.2.3", "1e", "1e+", "e5", "1 2",
-                            "  .   ", "4 .   ", "0x10", "inf", "nan", "1e5000", "--1", "½", "1\t"})
+    for (const char* bad : {"",    "   ",    ".",      "-",    "+.",  "1,5", "12,5",   "1.2.3", "1e", "1e+", "e5",
+                            "1 2", "  .   ", "4 .   ", "0x10", "inf", "nan", "1e5000", "--1",   "½",  "1\t"})
         EXPECT_THROW(StrToFloat(bad), ConvertError) << '"' << bad << '"';
 }
 

@@ -5,14 +5,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "windows/main_window.h"
+#include "fake_dialogs.h"
+#include "runtime/registry_file.h"
+#include "test_folders.h"
+#include "ui/colors.h"
 #include "ui/mask_edit.h"
 #include "ui/up_down.h"
-#include "fake_dialogs.h"
-#include "ui/colors.h"
-#include "runtime/registry_file.h"
 #include "windows/color_dialog.h"
-#include "test_folders.h"
+#include "windows/main_window.h"
 
 using namespace trigolo;
 
@@ -32,7 +32,9 @@ class PictureColorsTest : public QObject {
     UpDown* upDown() { return static_cast<UpDown*>(w->Control("UpDown")); }
     UpDown* leftRight() { return static_cast<UpDown*>(w->Control("LeftRight")); }
     QImage shown() { return static_cast<QLabel*>(w->Control("Image_Dreieck"))->pixmap().toImage(); }
-    QImage file(const char* name) { return QImage(QStringLiteral(TRIGOLO_RESOURCES_DIR "/") + name).convertToFormat(shown().format()); }
+    QImage file(const char* name) {
+        return QImage(QStringLiteral(TRIGOLO_RESOURCES_DIR "/") + name).convertToFormat(shown().format());
+    }
     QString storePath() { return config + "/trigolo/registry.reg"; }
     RegValues stored() {
         QFile f(storePath());
@@ -43,7 +45,8 @@ class PictureColorsTest : public QObject {
         QDir().mkpath(config + "/trigolo");
         QFile f(storePath());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n") + values);
+        f.write(QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\NOX\\TG]\n") +
+                values);
     }
     // A working folder with copies of the pictures, or without them.
     QString workFolder(bool withPictures) {
@@ -72,9 +75,14 @@ private slots:
         QCOMPARE(dialogs.errorBoxes, QStringList{});
         QCOMPARE(w->Control("Image_Dreieck")->size(), QSize(400, 218));
         QCOMPARE(shown(), file("Dreieck_RU.bmp"));
-        struct Step { UpDown* control; bool up; const char* picture; };
-        for (auto [control, up, picture] : {Step{upDown(), true, "Dreieck_RO.bmp"}, Step{leftRight(), false, "Dreieck_LO.bmp"},
-                                            Step{upDown(), false, "Dreieck_LU.bmp"}, Step{leftRight(), true, "Dreieck_RU.bmp"}}) {
+        struct Step {
+            UpDown* control;
+            bool up;
+            const char* picture;
+        };
+        for (auto [control, up, picture] :
+             {Step{upDown(), true, "Dreieck_RO.bmp"}, Step{leftRight(), false, "Dreieck_LO.bmp"},
+              Step{upDown(), false, "Dreieck_LU.bmp"}, Step{leftRight(), true, "Dreieck_RU.bmp"}}) {
             control->Press(up);
             QCOMPARE(shown(), file(picture));
         }
@@ -148,7 +156,8 @@ private slots:
     void aWrongTypeIsNamedAndRepairedAtClose() {
         writeStore("\"FC\"=dword:0000ffff\n\"TC\"=\"black\"\n");
         open();
-        QCOMPARE(dialogs.errorBoxes, QStringList{QString::fromUtf8("Ungültiger Datentyp für 'TC'")  /* no full stop after a quote */});
+        QCOMPARE(dialogs.errorBoxes,
+                 QStringList{QString::fromUtf8("Ungültiger Datentyp für 'TC'") /* no full stop after a quote */});
         QCOMPARE(w->FieldColor, 0x0000FFFFu);
         QCOMPARE(w->TextColor, clBlack);
         w->close();
@@ -171,7 +180,10 @@ private slots:
     void colorsDialogPreviewPickersAndResult() {
         open();
         w->FieldColor = RGBColor(10, 20, 30);
-        struct Seen { QString preview; QColor base, text, pickedBase, pickedText; } seen;
+        struct Seen {
+            QString preview;
+            QColor base, text, pickedBase, pickedText;
+        } seen;
         dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
         dialogs.answerDialog = [&](QDialog& d) -> ModalResult {
             auto& colors = static_cast<ColorDialog&>(d);

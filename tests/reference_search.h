@@ -17,8 +17,7 @@ struct ReferenceSearch {
 };
 
 // Arithmetic errors of a trial leave as FloatError, as they would from the window.
-inline ReferenceSearch RunReferenceSearch(const std::string& cText, const std::string& hText,
-                                          std::uint64_t passLimit) {
+inline ReferenceSearch RunReferenceSearch(const std::string& cText, const std::string& hText, std::uint64_t passLimit) {
     using namespace trigolo;
     const double cD = ToDouble(StrToFloat(cText)), hD = ToDouble(StrToFloat(hText));
     const std::string pattern = TriangleSolver::PrecisionPattern(hText);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/solver.h"
 #include "fake_solver_view.h"
 #include "reference_search.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
-#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -57,7 +57,8 @@ TEST_F(SolverTest, DocumentedCases) {
     };
     const Row rows[] = {
         {{{2, "10"}, {6, "85"}}, {{1, "0.8749"}, {3, "10.0382"}, {4, "0.8716"}, {5, "05.000000000"}}},
-        {{{3, "5"}, {4, "2.4"}}, {{1, "4.0000"}, {2, "3.0000"}, {4, "2.4000"}, {5, "53.130102354"}, {6, "36.869897646"}}},
+        {{{3, "5"}, {4, "2.4"}},
+         {{1, "4.0000"}, {2, "3.0000"}, {4, "2.4000"}, {5, "53.130102354"}, {6, "36.869897646"}}},
         {{{1, "3"}, {3, "5"}}, {{2, "4.0000"}, {4, "2.4000"}, {5, "36.869897646"}}},
         {{{2, "4"}, {3, "5"}}, {{1, "3.0000"}, {4, "2.4000"}, {6, "53.130102354"}}},
         {{{1, "3"}, {4, "2.4"}}, {{3, "5.0000"}, {2, "4.0000"}}},
@@ -73,7 +74,8 @@ TEST_F(SolverTest, DocumentedCases) {
         view = FakeSolverView{};
         Calculate(row.given);
         EXPECT_TRUE(view.messages.empty()) << "pair " << solver.PairCode;
-        for (auto [field, t] : row.expected) EXPECT_EQ(t, view.text[field]) << "pair " << solver.PairCode << " field " << field;
+        for (auto [field, t] : row.expected)
+            EXPECT_EQ(t, view.text[field]) << "pair " << solver.PairCode << " field " << field;
     }
 }
 
@@ -84,12 +86,15 @@ TEST_F(SolverTest, MarkOrderDoesNotMatter) {
 }
 
 TEST_F(SolverTest, GuardsShowTheirMessageAndWriteNothing) {
-    struct Row { std::initializer_list<std::pair<int, const char*>> given; int message; };
+    struct Row {
+        std::initializer_list<std::pair<int, const char*>> given;
+        int message;
+    };
     const Row rows[] = {
-        {{{1, "5"}, {3, "5"}}, 1},   {{{1, "2"}, {4, "2"}}, 2},     {{{1, "2"}, {5, "90"}}, 3},
-        {{{2, "2"}, {5, "90"}}, 3},  {{{3, "2"}, {5, "95"}}, 3},    {{{4, "2"}, {5, "90"}}, 3},
-        {{{1, "2"}, {6, "90"}}, 4},  {{{4, "2"}, {6, "90"}}, 4},    {{{2, "5"}, {3, "5"}}, 5},
-        {{{2, "2"}, {4, "2"}}, 6},   {{{5, "30"}, {6, "60"}}, 7},   {{{3, "10"}, {4, "5.0001"}}, 9},
+        {{{1, "5"}, {3, "5"}}, 1},  {{{1, "2"}, {4, "2"}}, 2},   {{{1, "2"}, {5, "90"}}, 3},
+        {{{2, "2"}, {5, "90"}}, 3}, {{{3, "2"}, {5, "95"}}, 3},  {{{4, "2"}, {5, "90"}}, 3},
+        {{{1, "2"}, {6, "90"}}, 4}, {{{4, "2"}, {6, "90"}}, 4},  {{{2, "5"}, {3, "5"}}, 5},
+        {{{2, "2"}, {4, "2"}}, 6},  {{{5, "30"}, {6, "60"}}, 7}, {{{3, "10"}, {4, "5.0001"}}, 9},
     };
     for (const auto& row : rows) {
         view = FakeSolverView{};
@@ -100,7 +105,8 @@ TEST_F(SolverTest, GuardsShowTheirMessageAndWriteNothing) {
     }
     // Just inside each guard the case computes.
     for (auto given : {std::initializer_list<std::pair<int, const char*>>{{1, "5"}, {3, "5.0001"}},
-                       {{1, "2"}, {5, "89.9"}}, {{3, "10"}, {4, "5"}}}) {
+                       {{1, "2"}, {5, "89.9"}},
+                       {{3, "10"}, {4, "5"}}}) {
         view = FakeSolverView{};
         Calculate(given);
         EXPECT_TRUE(view.messages.empty());
@@ -135,16 +141,19 @@ TEST_F(SolverTest, UnreadableTextWarnsAndKeepsThatFieldsFlag) {
 }
 
 TEST_F(SolverTest, ArithmeticFailuresLeaveAsPlatformErrors) {
-    struct Row { std::initializer_list<std::pair<int, const char*>> given; FloatFault fault; };
+    struct Row {
+        std::initializer_list<std::pair<int, const char*>> given;
+        FloatFault fault;
+    };
     const Row rows[] = {
-        {{{1, "3"}, {5, "0"}}, FloatFault::DivideByZero},   // a / tan 0
-        {{{4, "3"}, {5, "0"}}, FloatFault::DivideByZero},   // h / sin 0
-        {{{2, "3"}, {6, "0"}}, FloatFault::DivideByZero},   // b / tan 0
-        {{{2, "3"}, {5, "0"}}, FloatFault::DivideByZero},   // a = 0, then Power(0, 2)
+        {{{1, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // a / tan 0
+        {{{4, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // h / sin 0
+        {{{2, "3"}, {6, "0"}}, FloatFault::DivideByZero},  // b / tan 0
+        {{{2, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // a = 0, then Power(0, 2)
         {{{3, "3"}, {6, "0"}}, FloatFault::DivideByZero},
-        {{{1, "0"}, {2, "4"}}, FloatFault::DivideByZero},   // a length of 0
+        {{{1, "0"}, {2, "4"}}, FloatFault::DivideByZero},  // a length of 0
         {{{1, "1e300"}, {2, "4"}}, FloatFault::Overflow},
-        {{{1, "1e400"}, {2, "4"}}, FloatFault::Overflow},   // beyond double when passed on
+        {{{1, "1e400"}, {2, "4"}}, FloatFault::Overflow},  // beyond double when passed on
         {{{3, "1e300"}, {5, "30"}}, FloatFault::Overflow},
     };
     for (const auto& row : rows) {
@@ -199,8 +208,8 @@ TEST(PrecisionPattern, CountsDecimalsOfTheHeightText) {
 }
 
 TEST_F(SolverTest, HeightSearchMatchesTheStepByStepSearch) {
-    const char* inputs[][2] = {{"5", "2.4"}, {"10", "3"}, {"1", "0.3"}, {"100", "49"}, {"7.5", "1.123456"},
-                               {"2", "0.999"}, {"1000", "400"}, {"0.5", "0.2"}};
+    const char* inputs[][2] = {{"5", "2.4"},        {"10", "3"},    {"1", "0.3"},    {"100", "49"},
+                               {"7.5", "1.123456"}, {"2", "0.999"}, {"1000", "400"}, {"0.5", "0.2"}};
     for (auto [c, h] : inputs) {
         const ReferenceSearch reference = RunReferenceSearch(c, h, 1000000);
         ASSERT_TRUE(reference.finished) << c << " " << h;
@@ -229,14 +238,14 @@ TEST(HeightSearchTrials, AdvanceEqualsStepsOneByOne) {
         bool down;
         std::uint64_t steps;
     } rows[] = {
-        {5.0L - 0.1L, 0.1L, true, 40},       // down across the binade edge at 4
-        {3.99L, 0.001L, false, 30},          // up across the binade edge at 4
-        {1.0L, 0x1p-64L, false, 3},          // half the grid: each step rounds on its own
-        {1.5L, 0x1p-64L, true, 3},           // the same going down
-        {1.0L, 0.75L, false, 3},             // a step larger than a quarter of the trial
-        {1.0L, 0x1p-70L, true, 1000},        // below half the grid: the trial never moves
-        {1000.0L, 0.1L, true, 2000},         // a long walk down through several binades
-        {0.7L, 0.01L, false, 500},           // a long walk up
+        {5.0L - 0.1L, 0.1L, true, 40},  // down across the binade edge at 4
+        {3.99L, 0.001L, false, 30},     // up across the binade edge at 4
+        {1.0L, 0x1p-64L, false, 3},     // half the grid: each step rounds on its own
+        {1.5L, 0x1p-64L, true, 3},      // the same going down
+        {1.0L, 0.75L, false, 3},        // a step larger than a quarter of the trial
+        {1.0L, 0x1p-70L, true, 1000},   // below half the grid: the trial never moves
+        {1000.0L, 0.1L, true, 2000},    // a long walk down through several binades
+        {0.7L, 0.01L, false, 500},      // a long walk up
     };
     for (const Row& r : rows) {
         long double s = r.start;
@@ -250,8 +259,14 @@ TEST(HeightSearchTrials, AdvanceEqualsStepsOneByOne) {
 TEST_F(SolverTest, HeightSearchSolvesWhatTheStepSearchCannot) {
     // Half the hypotenuse, a tiny height, a tiny and a huge hypotenuse: the step search
     // never agrees there; the triangle is still solved, with a >= b and no message.
-    const char* inputs[][2] = {{"10", "5"}, {"1000000000", "1"}, {"0.001", "0.0004"}, {"0.2", "0.1"},
-                               {"1e15", "3e14"}, {"1e9", "1e-9"}, {"7.5", "0.123456"}, {"1000", "1"},
+    const char* inputs[][2] = {{"10", "5"},
+                               {"1000000000", "1"},
+                               {"0.001", "0.0004"},
+                               {"0.2", "0.1"},
+                               {"1e15", "3e14"},
+                               {"1e9", "1e-9"},
+                               {"7.5", "0.123456"},
+                               {"1000", "1"},
                                // 47 decimals: the agreement interval is found by halving
                                {"10", "0.0000000000000000000000000000000000000000000001"}};
     for (auto [c, h] : inputs) {

@@ -9,12 +9,12 @@
 #include <array>
 #include <vector>
 
+#include "ui/colors.h"
+#include "ui/framed_panel.h"
+#include "ui/mask_edit.h"
+#include "ui/panel.h"
 #include "ui/up_down.h"
 #include "ui/value_controls.h"
-#include "ui/mask_edit.h"
-#include "ui/framed_panel.h"
-#include "ui/panel.h"
-#include "ui/colors.h"
 
 namespace trigolo {
 
@@ -36,7 +36,8 @@ using K = ControlKind;
 void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor text) {
     QPalette palette = w->palette();
     palette.setColor(background, ToQColor(back));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, ToQColor(text));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, ToQColor(text));
     w->setPalette(palette);
 }
 

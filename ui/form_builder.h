@@ -11,12 +11,24 @@
 
 class QFont;
 
-
 namespace trigolo {
 
 enum class ControlKind {
-    Panel, Label, Picture, UpDownVertical, UpDownHorizontal, Memo, CloseButton, OkButton, Button, CheckBox, Edit,
-    MaskEdit, Frame, Line, NoxPanel
+    Panel,
+    Label,
+    Picture,
+    UpDownVertical,
+    UpDownHorizontal,
+    Memo,
+    CloseButton,
+    OkButton,
+    Button,
+    CheckBox,
+    Edit,
+    MaskEdit,
+    Frame,
+    Line,
+    NoxPanel
 };
 
 // A layout's font: one installed family stands in for every face the layout names.
@@ -29,13 +41,13 @@ struct FontSpec {
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    const char* parent;  // nullptr: the window itself
+    const char* parent;            // nullptr: the window itself
     int left, top, width, height;  // width, height 0: sized to the content
-    const char* caption;  // a memo's lines are separated by "\n"; a mask edit's text
-    int tabOrder;  // -1: not a tab stop
+    const char* caption;           // a memo's lines are separated by "\n"; a mask edit's text
+    int tabOrder;                  // -1: not a tab stop
     FontSpec font;
     int tag = 0;
-    TColor color = clBtnFace;  // background of panels and memos
+    TColor color = clBtnFace;    // background of panels and memos
     const char* mask = nullptr;  // a mask edit's mask
 };
 

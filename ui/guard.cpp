@@ -14,8 +14,7 @@ void ShowException(DialogService& dialogs, QWidget* parent, const std::exception
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         text = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     try {
         dialogs.ErrorBox(parent, QString::fromUtf8(texts::WithFullStop(text).c_str()));
     } catch (...) {

@@ -42,8 +42,7 @@ void MaskEdit::Show() {
     if (text() != display) setText(display);
     if (engine_.SelectionLength() != 0)
         setSelection(static_cast<int>(engine_.SelectionStart()), static_cast<int>(engine_.SelectionLength()));
-    else
-        setCursorPosition(static_cast<int>(engine_.Caret()));
+    else setCursorPosition(static_cast<int>(engine_.Caret()));
     showing_ = false;
     shownText_ = display;
     if (changed) emit fieldTextChanged();
@@ -52,8 +51,7 @@ void MaskEdit::Show() {
 void MaskEdit::SyncCaretFromWidget() {
     if (hasSelectedText())
         engine_.Select(static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectedText().size()));
-    else
-        engine_.SetCaret(static_cast<std::size_t>(cursorPosition()));
+    else engine_.SetCaret(static_cast<std::size_t>(cursorPosition()));
 }
 
 void MaskEdit::Edit(bool accepted) {
@@ -80,8 +78,8 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
         const std::string text = engine_.Text();
         const QString all = QString::fromStdString(text);
-        QApplication::clipboard()->setText(all.mid(static_cast<int>(engine_.SelectionStart()),
-                                                   static_cast<int>(engine_.SelectionLength())));
+        QApplication::clipboard()->setText(
+            all.mid(static_cast<int>(engine_.SelectionStart()), static_cast<int>(engine_.SelectionLength())));
         if (editable && event->matches(QKeySequence::Cut) && engine_.SelectionLength() != 0) Edit(engine_.Delete());
         return;
     }
@@ -109,8 +107,7 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
             ValidateEdit();
             event->ignore();  // on to the window's default button
             return;
-        default:
-            break;
+        default: break;
     }
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
@@ -152,7 +149,8 @@ void MaskEdit::focusOutEvent(QFocusEvent* event) {
 void MaskEdit::ValidateEdit() {
     if (!engine_.Modified()) return;
     for (std::size_t i = 0; i < engine_.Length(); ++i) {
-        if (engine_.Mask().PlaceAt(i) == trigolo::EditMask::Place::Digit && FieldText().at(static_cast<int>(i)) == ' ') {
+        if (engine_.Mask().PlaceAt(i) == trigolo::EditMask::Place::Digit &&
+            FieldText().at(static_cast<int>(i)) == ' ') {
             QApplication::beep();
             emit refused();
             SetCaret(static_cast<int>(i));

@@ -2,8 +2,8 @@
 // The masked edit field: the mask engine keeps the text and the caret rules, the line edit
 // only shows DisplayText() and forwards keys. LenientMaskEdit is the lenient one: Enter and
 // leaving the field accept any number of empty places, without a message.
-#include "ui/value_controls.h"
 #include "runtime/mask_engine.h"
+#include "ui/value_controls.h"
 
 namespace trigolo {
 
@@ -15,7 +15,7 @@ public:
     // A new mask keeps the present digits, refitted; MaxLength follows the pattern.
     void SetEditMask(const QString& mask);
     QString EditMask() const;
-    QString FieldText() const override;        // empty places read as spaces
+    QString FieldText() const override;               // empty places read as spaces
     void SetFieldText(const QString& text) override;  // fitted to the mask
     void SetCaret(int position);
     const MaskEngine& Engine() const { return engine_; }

@@ -5,13 +5,13 @@
 #include <QScreen>
 #include <array>
 
-#include "runtime/system_info.h"
-#include "ui/framed_panel.h"
-#include "ui/guard.h"
-#include "ui/form_builder.h"
-#include "runtime/process.h"
 #include "core/default_browser.h"
 #include "core/maker_settings.h"
+#include "runtime/process.h"
+#include "runtime/system_info.h"
+#include "ui/form_builder.h"
+#include "ui/framed_panel.h"
+#include "ui/guard.h"
 
 namespace trigolo {
 
@@ -28,7 +28,8 @@ const std::array kLayout = {
     ControlSpec{"Panel1", K::Panel, nullptr, 6, 8, 331, 103, "", -1, kPlain, 0, clBlack},
     ControlSpec{"ProgramIcon", K::Picture, "Panel1", 8, 10, 315, 83, "", -1, kPlain},
     ControlSpec{"Label5", K::Label, nullptr, 6, 120, 0, 0, "Contact:", -1, kPlain},
-    ControlSpec{"NoxPanel1", K::NoxPanel, nullptr, 52, 118, 129, 19, kAddressWithoutScheme.c_str(), -1, kMakerFont, 0, clBlack},
+    ControlSpec{"NoxPanel1", K::NoxPanel, nullptr, 52, 118, 129, 19, kAddressWithoutScheme.c_str(), -1, kMakerFont, 0,
+                clBlack},
     ControlSpec{"Label2", K::Label, nullptr, 184, 120, 146, 12, maker::kContactEmail, -1, FontSpec{11}},
     ControlSpec{"Bevel2", K::Line, nullptr, 6, 142, 331, 2, "", -1, kPlain},
     ControlSpec{"Label4", K::Label, nullptr, 6, 148, 0, 0, "Operatingsystem", -1, kPlain},
@@ -109,7 +110,8 @@ AboutBox::AboutBox(DialogService& dialogs, QWidget* parent)
     FramedPanel* home = ui_.homePage;
     home->SetActiveFontColor(kLightBlue);
     home->setCursor(Qt::PointingHandCursor);
-    connect(home, &FramedPanel::mouseDown, this, [this] { RunGuarded(dialogs_, this, [this] { onHomePagePressed(); }); });
+    connect(home, &FramedPanel::mouseDown, this,
+            [this] { RunGuarded(dialogs_, this, [this] { onHomePagePressed(); }); });
     ui_.ok->setDefault(true);
     connect(ui_.ok, &QPushButton::clicked, this, &QDialog::accept);
     SetRightAligned(ui_.memory, "0", 337);

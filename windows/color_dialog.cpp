@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <array>
 
-#include "ui/mask_edit.h"
-#include "ui/guard.h"
 #include "ui/colors.h"
 #include "ui/dialog_service.h"
 #include "ui/form_builder.h"
+#include "ui/guard.h"
+#include "ui/mask_edit.h"
 
 namespace trigolo {
 
@@ -59,10 +59,8 @@ ColorDialog::ColorDialog(DialogService& dialogs, QWidget* parent)
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_.background, &QPushButton::clicked, this,
             [this] { RunGuarded(dialogs_, this, [this] { onChooseBackground(); }); });
-    connect(ui_.text, &QPushButton::clicked, this,
-            [this] { RunGuarded(dialogs_, this, [this] { onChooseText(); }); });
+    connect(ui_.text, &QPushButton::clicked, this, [this] { RunGuarded(dialogs_, this, [this] { onChooseText(); }); });
 }
-
 
 void ColorDialog::showEvent(QShowEvent* event) {
     // Centred on the screen, not on the window that opened it.

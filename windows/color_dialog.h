@@ -24,7 +24,7 @@ public:
 
     void onShow();
     void onChooseBackground();  // "Background"
-    void onChooseText();  // "Text "
+    void onChooseText();        // "Text "
 
     QWidget* Control(const std::string& name) const { return controls_.at(name); }
     LenientMaskEdit* TestMask() const { return ui_.preview; }

@@ -60,13 +60,16 @@ const std::array kMain = {
     ControlSpec{"TGCheckBox6", K::CheckBox, "TGPanel2", 170, 72, 17, 17, "", 10, kPlain, 6},
     ControlSpec{"Button2", K::Button, "TGPanel2", 192, 134, 110, 25, "Colors ...", 11, kPlain},
     ControlSpec{"Button1", K::Button, "TGPanel2", 192, 102, 110, 27, "Degree", 12, kPlain},
-    ControlSpec{"TGEdit5", K::MaskEdit, "TGPanel2", 192, 32, 102, 27, "  .   ", 13, kValue, 0, clBtnFace, kDesignedAngleMask},
-    ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue, 0, clBtnFace, kDesignedAngleMask},
+    ControlSpec{"TGEdit5", K::MaskEdit, "TGPanel2", 192, 32, 102, 27, "  .   ", 13, kValue, 0, clBtnFace,
+                kDesignedAngleMask},
+    ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue, 0, clBtnFace,
+                kDesignedAngleMask},
 };
 
 const AccessibleSpec kAccessible[] = {
     {"TGPanel1", "Trigolo", "The triangle solver"},
-    {"Image_Dreieck", "Triangle picture", "The right triangle with its sides a, b, c, the height h and the angles alpha and beta"},
+    {"Image_Dreieck", "Triangle picture",
+     "The right triangle with its sides a, b, c, the height h and the angles alpha and beta"},
     {"Image2", "Logo", "Opens the About box"},
     {"Label3", maker::kNameWords[0], "The maker's name"},
     {"Label10", maker::kNameWords[1], "The maker's name"},

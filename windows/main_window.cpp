@@ -1,27 +1,27 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QBitmap>
-#include <QLabel>
 #include <QShortcut>
 
-#include "windows/about_box.h"
-#include "windows/main_layout.h"
+#include "core/angle_text.h"
+#include "core/color_store.h"
+#include "core/maker_settings.h"
+#include "ui/bitmap_file.h"
+#include "ui/colors.h"
+#include "ui/dialog_service.h"
+#include "ui/guard.h"
 #include "ui/mask_edit.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
-#include "ui/bitmap_file.h"
-#include "core/color_store.h"
 #include "ui/value_controls.h"
-#include "ui/guard.h"
-#include "ui/colors.h"
-#include "ui/dialog_service.h"
+#include "windows/about_box.h"
 #include "windows/color_dialog.h"
-#include "core/angle_text.h"
-#include "core/maker_settings.h"
+#include "windows/main_layout.h"
 
 namespace trigolo {
 
@@ -82,15 +82,18 @@ void MainWindow::Connect() {
         connect(ui_.fields[f], &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldKey(f); }); });
         if (f <= 4) {
             ValueEdit* edit = ui_.fields[f];
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guarded([this, edit] { onLengthTextChanged(edit); }); });
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, edit] { Guarded([this, edit] { onLengthTextChanged(edit); }); });
         } else {
             // The live check of minutes and seconds runs on both angle fields.
             LenientMaskEdit* edit = AngleEdit(f);
-            connect(edit, &MaskEdit::fieldTextChanged, this, [this, edit] { Guarded([this, edit] { onAngleTextChanged(edit); }); });
+            connect(edit, &MaskEdit::fieldTextChanged, this,
+                    [this, edit] { Guarded([this, edit] { onAngleTextChanged(edit); }); });
         }
     }
     auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
     onClick(ui_.calculate, &MainWindow::onCalculate);
     onClick(ui_.degree, &MainWindow::onDegree);
@@ -303,7 +306,9 @@ void MainWindow::SetFieldText(int field, const std::string& text) {
     ui_.fields[field]->setCursorPosition(0);  // a written value shows from its first digit
 }
 
-void MainWindow::ShowMessage(const std::string& text, MessageKind kind) { dialogs_.MessageDlg(this, DisplayText(text), kind); }
+void MainWindow::ShowMessage(const std::string& text, MessageKind kind) {
+    dialogs_.MessageDlg(this, DisplayText(text), kind);
+}
 
 void MainWindow::SetBusyCursor(bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);

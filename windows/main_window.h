@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "runtime/tcolor.h"
 #include "core/solver.h"
+#include "runtime/tcolor.h"
 
 class QLabel;
 class QPushButton;

@@ -8,8 +8,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -17,7 +17,9 @@ namespace {
 
 // BMP writers of our own: 24 bits per pixel, and 4 bits with a palette of up to 16 colours.
 void Put16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-void Put32(QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF)); }
+void Put32(QByteArray& b, quint32 v) {
+    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+}
 
 QByteArray Headers(int width, int height, int bpp, int colors, quint32 pixelBytes) {
     QByteArray b;
@@ -165,10 +167,12 @@ QImage Triangle(bool right, bool bottom) {
     label("b", outside(A, C, 16), side);
     label("c", outside(A, B, 16), side);
     label("h", (C + F) / 2 + QPointF(right ? -12 : 12, 0), QColor(200, 30, 30));
-    label(QString::fromUtf8("α"), A + (((B + C) / 2 - A) / std::hypot(((B + C) / 2 - A).x(), ((B + C) / 2 - A).y())) * 62,
-          QColor(0, 130, 60), 24);
-    label(QString::fromUtf8("β"), B + (((A + C) / 2 - B) / std::hypot(((A + C) / 2 - B).x(), ((A + C) / 2 - B).y())) * 52,
-          QColor(200, 110, 0), 24);
+    label(QString::fromUtf8("α"),
+          A + (((B + C) / 2 - A) / std::hypot(((B + C) / 2 - A).x(), ((B + C) / 2 - A).y())) * 62, QColor(0, 130, 60),
+          24);
+    label(QString::fromUtf8("β"),
+          B + (((A + C) / 2 - B) / std::hypot(((A + C) / 2 - B).x(), ((A + C) / 2 - B).y())) * 52, QColor(200, 110, 0),
+          24);
     // The vertices' names, small.
     auto vertexName = [&](const QString& n, QPointF v) {
         const QPointF centroid = (A + B + C) / 3;
@@ -239,7 +243,8 @@ QImage Logo() {
     for (const Face& f : faces) draw(f);
     // The impossible join: the first beam's start passes in front of the last beam's top.
     QPolygonF corner;
-    for (Point3 q : {Point3{1, 0, 0}, Point3{1, 1, 0}, Point3{0, 1, 0}, Point3{0, 1, 1}, Point3{0, 0, 1}, Point3{1, 0, 1}})
+    for (Point3 q :
+         {Point3{1, 0, 0}, Point3{1, 1, 0}, Point3{0, 1, 0}, Point3{0, 1, 1}, Point3{0, 0, 1}, Point3{1, 0, 1}})
         corner << Isometric(q);
     QPainterPath clip;
     clip.addPolygon(corner);
@@ -320,7 +325,8 @@ int main(int argc, char** argv) {
     for (bool right : {true, false})
         for (bool bottom : {true, false})
             ok = WriteBmp24(Triangle(right, bottom),
-                            out + QString("Dreieck_%1%2.bmp").arg(right ? "R" : "L").arg(bottom ? "U" : "O")) && ok;
+                            out + QString("Dreieck_%1%2.bmp").arg(right ? "R" : "L").arg(bottom ? "U" : "O")) &&
+                 ok;
     const QVector<QRgb> palette16 = {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
                                      qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
                                      qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
