@@ -20,8 +20,8 @@ struct BitmapInfo {
 };
 
 inline constexpr std::int32_t kMaxBitmapSide = 8192;
-inline constexpr std::int64_t kMaxBitmapPixels = 16 * 1024 * 1024;
-inline constexpr std::size_t kMaxBitmapFileSize = 80 * 1024 * 1024;
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{16} * 1024 * 1024;
+inline constexpr std::size_t kMaxBitmapFileSize = std::size_t{80} * 1024 * 1024;
 
 // Uncompressed (BI_RGB) and bit-field bitmaps of 1, 4, 8, 16, 24 or 32 bits per pixel with
 // the core, info or later headers. Anything else raises BitmapError.

@@ -64,6 +64,7 @@ std::vector<std::string> SplitCommandLine(std::string_view s) {
 bool StartProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments.front().empty()) return false;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     // Programs started earlier that have ended are reaped here, without waiting for any.

@@ -189,40 +189,49 @@ TEST_F(ColorStoreTest, SharedRegistryBorrowing) {
 }
 
 TEST_F(ColorStoreTest, KilledSavesLeaveTheOldOrTheNewPair) {
-    // A child saves (n, n) pairs as fast as it can; it is killed at random moments. After
-    // each kill the store must read as one complete pair.
-    auto* saves = static_cast<std::atomic<long>*>(
-        mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(MAP_FAILED, static_cast<void*>(saves));
-    new (saves) std::atomic<long>(0);
+    // A child saves (n, n) pairs back to back and is killed at a random moment once it is
+    // saving. After every kill the store must read as one complete pair, and nothing may be
+    // set aside as unreadable. The number of kills is fixed, not the number of saves, so a
+    // slow or busy machine runs the same test.
+    struct Shared {
+        std::atomic<long> saves{0};
+        std::atomic<int> inSave{0};
+    };
+    auto* shared =
+        static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(MAP_FAILED, static_cast<void*>(shared));
+    new (shared) Shared;
     std::mt19937 random(42);
-    long lastSeen = -1;
-    int rounds = 0;
-    while (saves->load() < 2000 && rounds < 3000) {
-        ++rounds;
+    constexpr int kKills = 200;
+    int insideSave = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const long before = shared->saves.load();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (long n = saves->load();; ++n) {
+            for (long n = before;; ++n) {
+                shared->inSave.store(1);
                 SaveColors(true, static_cast<TColor>(n), static_cast<TColor>(n));
-                saves->fetch_add(1);
+                shared->inSave.store(0);
+                shared->saves.fetch_add(1);
             }
         }
-        usleep(std::uniform_int_distribution<int>(200, 30000)(random));
-        kill(child, SIGKILL);
+        // Once the child has finished a save it is saving again; kill it a random moment later.
+        for (int waited = 0; shared->saves.load() == before && waited < 10000; ++waited) usleep(1000);
+        usleep(std::uniform_int_distribution<int>(0, 2000)(random));
+        ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        if (!fs::exists(file)) continue;
+        insideSave += shared->inSave.load();
+        ASSERT_TRUE(fs::exists(file)) << "kill " << kill;
         const RegValues& values = Program();
-        ASSERT_EQ(values.at("FC").dword, values.at("TC").dword);
-        lastSeen = values.at("FC").dword;
+        ASSERT_EQ(values.at("FC").dword, values.at("TC").dword) << "kill " << kill;
     }
-    EXPECT_GE(saves->load(), 2000);
-    EXPECT_GE(lastSeen, 0);
+    EXPECT_GE(insideSave, kKills / 2) << "kills that landed inside a save";
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find("registry.reg.bad"))
             << entry.path() << ":\n"
             << ReadFile(entry.path());
-    munmap(saves, sizeof(std::atomic<long>));
+    munmap(shared, sizeof(Shared));
 }
 
 TEST(RegistryHive, RoundTripsItsFormat) {

@@ -118,8 +118,9 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
         Edit(all);
         return;
     }
-    // Moving the caret and selecting: the line edit does it, the engine follows.
-    QLineEdit::keyPressEvent(event);
+    // Moving the caret and selecting: the line edit does it, the engine follows. The value
+    // field's own handler is skipped on purpose: keyDown was reported above already.
+    QLineEdit::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     if (text() != shownText_) OnWidgetTextChanged();
     SyncCaretFromWidget();
 }
