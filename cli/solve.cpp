@@ -1,0 +1,319 @@
+#include "cli/solve.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/solver.h"
+#include "runtime/float_error.h"
+#include "runtime/german_texts.h"
+
+namespace trigolo::cli {
+
+const char* const kUsage =
+    "usage: trigolo-solve [--dms] [--full] [--json] NAME=VALUE NAME=VALUE\n"
+    "       trigolo-solve --batch [--dms] [--full] [--json] < lines\n";
+
+const char* const kHelp =
+    "Solves a right-angled triangle from two known values, with exactly the texts the\n"
+    "Trigolo window shows after Calculate.\n"
+    "\n"
+    "  NAME      a, b (legs), c (hypotenuse), h (height onto c), alpha or α, beta or β\n"
+    "  VALUE     as typed in the window: digits and at most one point (\"12.345\");\n"
+    "            with --dms an angle as its field holds it (\"36°52'11''63\")\n"
+    "  --dms     angles in degrees, minutes, seconds; otherwise decimal degrees\n"
+    "  --full    also every value to 19 significant digits, and area, perimeter,\n"
+    "            the hypotenuse segments p and q, inradius r and circumradius R\n"
+    "  --json    one JSON object per triangle\n"
+    "  --batch   one NAME=VALUE NAME=VALUE line per triangle from standard input\n"
+    "            (blank lines and lines starting with # are skipped); one output line\n"
+    "            each: the six texts separated by tabs, \"!N<TAB>message\" for refusal N\n"
+    "            (0: a height of 0 or below), \"!E<TAB>text\" for an arithmetic error,\n"
+    "            \"!U<TAB>text\" for a line that can't be read\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 solved; 1 refused (the message on standard error), or in batch mode\n"
+    "any line not solved; 2 bad arguments; 3 an arithmetic error.\n";
+
+namespace {
+
+int FieldOfName(std::string_view name) {
+    for (int f = 1; f <= kFieldCount; ++f)
+        if (name == kFieldNames[static_cast<std::size_t>(f)]) return f;
+    if (name == "α") return 5;
+    if (name == "β") return 6;
+    return 0;
+}
+
+bool IsAngle(int field) { return field == 5 || field == 6; }
+
+// A value as the window's filter lets it be typed: digits and at most one point.
+void CheckNumberText(std::string_view name, std::string_view text) {
+    int points = 0;
+    for (char ch : text) {
+        if (ch == '.' && ++points == 1) continue;
+        if (ch >= '0' && ch <= '9') continue;
+        if (ch == ',') throw UsageError(std::string(name) + ": use a point as the decimal separator");
+        throw UsageError(std::string(name) + ": a value holds only digits and at most one point");
+    }
+}
+
+// A view of the window for one Calculate: the two marked fields hold their texts.
+class BatchView : public SolverView {
+public:
+    explicit BatchView(const Given& given) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            marked[static_cast<std::size_t>(given.field[i])] = true;
+            texts[static_cast<std::size_t>(given.field[i])] = given.text[i];
+        }
+    }
+    bool IsMarked(int field) const override { return marked[static_cast<std::size_t>(field)]; }
+    std::string FieldText(int field) const override { return texts[static_cast<std::size_t>(field)]; }
+    void SetFieldText(int field, const std::string& text) override { texts[static_cast<std::size_t>(field)] = text; }
+    void ShowMessage(const std::string& text, MessageKind kind) override {
+        if (refused) return;  // the first box is the one the user sees first
+        refused = true;
+        message = text;
+        messageKind = kind;
+    }
+    void SetBusyCursor(bool) override {}
+
+    std::array<bool, 7> marked{};
+    std::array<std::string, 7> texts;
+    bool refused = false;
+    std::string message;
+    MessageKind messageKind = MessageKind::Error;
+};
+
+int MessageNumber(const std::string& text) {
+    for (int n = 1; n <= 9; ++n)
+        if (text == ErrorText(n)) return n;
+    return 0;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (char ch : text) {
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[(ch >> 4) & 0xF];
+                    out += hex[ch & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+}
+
+// The message with its CR LF line breaks as plain ones.
+std::string PlainLines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+struct Extra {
+    const char* name;
+    Extended value;
+};
+
+// Quantities beyond the window, from the legs and the hypotenuse in extended.
+std::array<Extra, 6> Extras(const Outcome& o) {
+    const Extended a = o.values[1], b = o.values[2], c = o.values[3];
+    return {{{"area", a * b / 2},
+             {"perimeter", a + b + c},
+             {"p", a * a / c},
+             {"q", b * b / c},
+             {"r", (a + b - c) / 2},
+             {"R", c / 2}}};
+}
+
+}  // namespace
+
+std::string FullPrecision(Extended value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 19);
+    return std::string(buffer, result.ptr);
+}
+
+Given ParseGiven(std::span<const std::string_view> words, bool dms) {
+    if (words.size() != 2) throw UsageError("two values are needed, NAME=VALUE NAME=VALUE");
+    Given given;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string_view word = words[i];
+        const std::size_t eq = word.find('=');
+        if (eq == std::string_view::npos) throw UsageError("\"" + std::string(word) + "\" is not NAME=VALUE");
+        const std::string_view name = word.substr(0, eq), value = word.substr(eq + 1);
+        const int field = FieldOfName(name);
+        if (field == 0) throw UsageError("unknown name \"" + std::string(name) + "\" (a b c h alpha beta)");
+        if (i == 1 && given.field[0] == field) throw UsageError(std::string(name) + " is given twice");
+        if (!(dms && IsAngle(field))) CheckNumberText(name, value);
+        given.field[i] = field;
+        given.text[i] = std::string(value);
+    }
+    return given;
+}
+
+Given ParseLine(std::string_view line, bool dms) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return ParseGiven(words, dms);
+}
+
+Options ParseArguments(std::span<const std::string_view> args, Given& given) {
+    Options options;
+    std::vector<std::string_view> words;
+    for (std::string_view arg : args) {
+        if (arg == "--dms") options.dms = true;
+        else if (arg == "--batch") options.batch = true;
+        else if (arg == "--json") options.json = true;
+        else if (arg == "--full") options.full = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--version") options.version = true;
+        else if (arg.starts_with("-")) throw UsageError("unknown option " + std::string(arg));
+        else words.push_back(arg);
+    }
+    if (options.help || options.version) return options;
+    if (options.batch) {
+        if (!words.empty()) throw UsageError("--batch reads its values from standard input");
+        return options;
+    }
+    given = ParseGiven(words, options.dms);
+    return options;
+}
+
+Outcome Solve(const Given& given, bool dms) {
+    BatchView view(given);
+    TriangleSolver solver(view);
+    solver.DecimalNotation = !dms;
+    Outcome out;
+    try {
+        solver.Calculate();
+    } catch (const std::exception& e) {
+        out.kind = Outcome::Kind::Fault;
+        out.text = texts::WithFullStop(e.what());
+        return out;
+    }
+    if (view.refused) {
+        out.kind = Outcome::Kind::Refused;
+        out.message = MessageNumber(view.message);
+        out.messageKind = view.messageKind;
+        out.text = view.message;
+        return out;
+    }
+    out.texts = std::move(view.texts);
+    for (int f = 1; f <= kFieldCount; ++f) out.values[static_cast<std::size_t>(f)] = solver.KeptValue[static_cast<std::size_t>(f)];
+    return out;
+}
+
+std::string RefusalText(const Outcome& outcome) { return PlainLines(outcome.text) + "\n"; }
+
+std::string TextLines(const Outcome& o, bool full) {
+    std::string out;
+    for (int f = 1; f <= kFieldCount; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        out += kFieldNames[i];
+        out += '\t';
+        out += o.texts[i];
+        if (full) {
+            out += '\t';
+            out += FullPrecision(o.values[i]);
+        }
+        out += '\n';
+    }
+    if (full) {
+        for (const Extra& e : Extras(o)) {
+            out += e.name;
+            out += '\t';
+            out += FullPrecision(e.value);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+std::string BatchLine(const Outcome& o, bool full) {
+    std::string out;
+    switch (o.kind) {
+        case Outcome::Kind::Refused:
+            out = "!" + std::to_string(o.message) + "\t";
+            AppendEscaped(out, PlainLines(o.text));
+            break;
+        case Outcome::Kind::Fault:
+            out = "!E\t";
+            AppendEscaped(out, o.text);
+            break;
+        case Outcome::Kind::Solved:
+            for (int f = 1; f <= kFieldCount; ++f) {
+                if (f > 1) out += '\t';
+                out += o.texts[static_cast<std::size_t>(f)];
+            }
+            if (full) {
+                for (int f = 1; f <= kFieldCount; ++f) out += '\t' + FullPrecision(o.values[static_cast<std::size_t>(f)]);
+                for (const Extra& e : Extras(o)) out += '\t' + FullPrecision(e.value);
+            }
+            break;
+    }
+    out += '\n';
+    return out;
+}
+
+std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
+    std::string out = "{\"input\":\"";
+    AppendEscaped(out, input);
+    out += '"';
+    switch (o.kind) {
+        case Outcome::Kind::Refused:
+            out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
+            out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
+            out += "\",\"text\":\"";
+            AppendEscaped(out, PlainLines(o.text));
+            out += "\"}";
+            break;
+        case Outcome::Kind::Fault:
+            out += ",\"error\":\"";
+            AppendEscaped(out, o.text);
+            out += '"';
+            break;
+        case Outcome::Kind::Solved:
+            out += ",\"texts\":{";
+            for (int f = 1; f <= kFieldCount; ++f) {
+                const auto i = static_cast<std::size_t>(f);
+                out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":\"";
+                AppendEscaped(out, o.texts[i]);
+                out += '"';
+            }
+            out += '}';
+            if (full) {
+                out += ",\"values\":{";
+                for (int f = 1; f <= kFieldCount; ++f) {
+                    const auto i = static_cast<std::size_t>(f);
+                    out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + FullPrecision(o.values[i]);
+                }
+                for (const Extra& e : Extras(o)) out += std::string(",\"") + e.name + "\":" + FullPrecision(e.value);
+                out += '}';
+            }
+            break;
+    }
+    out += "}\n";
+    return out;
+}
+
+}  // namespace trigolo::cli

@@ -1,0 +1,67 @@
+#pragma once
+// trigolo-solve: the window's solver for two given values, read from the command line or
+// from batch lines, with exactly the texts the window shows. Free of Qt and of I/O here;
+// main.cpp reads and writes.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/messages.h"
+#include "runtime/extended.h"
+
+namespace trigolo::cli {
+
+// Bad arguments or a bad batch line: the text says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool dms = false, batch = false, json = false, full = false;
+    bool help = false, version = false;
+};
+
+// The two given values: field numbers 1..6 (a b c h alpha beta) and their texts.
+struct Given {
+    std::array<int, 2> field{};
+    std::array<std::string, 2> text;
+};
+
+// Reads the options and, outside batch mode, the two NAME=VALUE words.
+Options ParseArguments(std::span<const std::string_view> args, Given& given);
+// Reads NAME=VALUE words (a batch line split at blanks, or the arguments).
+Given ParseGiven(std::span<const std::string_view> words, bool dms);
+// Splits a batch line at blanks and tabs.
+Given ParseLine(std::string_view line, bool dms);
+
+struct Outcome {
+    enum class Kind { Solved, Refused, Fault } kind = Kind::Solved;
+    std::array<std::string, 7> texts;     // by field 1..6: what the window shows after Calculate
+    std::array<Extended, 7> values{};     // by field 1..6: the values behind them
+    int message = 0;                      // Refused: 1..9, 0 for a height of 0 or below
+    MessageKind messageKind = MessageKind::Error;
+    std::string text;                     // Refused: the message; Fault: the error box's text
+};
+
+Outcome Solve(const Given& given, bool dms);
+
+// Output forms. Lines end with "\n"; a message's own line breaks are kept in Text and
+// written as "\n" escapes on a batch line.
+std::string TextLines(const Outcome& outcome, bool full);
+std::string BatchLine(const Outcome& outcome, bool full);
+std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
+std::string RefusalText(const Outcome& outcome);  // for standard error: caption-free text
+
+// Field names in output order, and the extra quantities of --full.
+inline constexpr std::array<const char*, 7> kFieldNames = {"", "a", "b", "c", "h", "alpha", "beta"};
+// 19 significant digits, "." always, an exponent where the value needs one.
+std::string FullPrecision(Extended value);
+
+extern const char* const kUsage;
+extern const char* const kHelp;
+
+}  // namespace trigolo::cli

@@ -1,0 +1,185 @@
+// trigolo-solve run as a program: the documented examples, every message, the arithmetic
+// errors, bad arguments and the batch form.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+
+extern char** environ;
+
+namespace {
+
+struct Ran {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with these arguments and this standard input; no shell in between.
+Ran Solve(const std::vector<std::string>& args, const std::string& input = "") {
+    char dir[] = "/tmp/trigolo-cli-XXXXXX";
+    const std::string base = mkdtemp(dir);
+    const std::string in = base + "/in", out = base + "/out", err = base + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(TRIGOLO_SOLVE)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    Ran r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, TRIGOLO_SOLVE, &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    r.out = Slurp(out), r.err = Slurp(err);
+    for (const std::string& f : {in, out, err}) std::remove(f.c_str());
+    rmdir(base.c_str());
+    return r;
+}
+
+std::string Lines(const std::vector<std::string>& texts) {
+    static const char* names[] = {"a", "b", "c", "h", "alpha", "beta"};
+    std::string s;
+    for (std::size_t i = 0; i < texts.size(); ++i) s += std::string(names[i]) + "\t" + texts[i] + "\n";
+    return s;
+}
+
+std::string Plain(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text + "\n";
+}
+
+}  // namespace
+
+TEST(SolveCli, DocumentedExamples) {
+    struct Row {
+        std::vector<std::string> args;
+        std::vector<std::string> texts;
+    } rows[] = {
+        {{"a=3", "b=4"}, {"3", "4", "5.0000", "2.4000", "36.869897646", "53.130102354"}},
+        {{"c=5", "h=2.4"}, {"4.0000", "3.0000", "5", "2.4000", "53.130102354", "36.869897646"}},
+        {{"b=10", "beta=85"}, {"0.8749", "10", "10.0382", "0.8716", "05.000000000", "85"}},
+        {{"β=85", "b=10"}, {"0.8749", "10", "10.0382", "0.8716", "05.000000000", "85"}},
+        {{"--dms", "a=3", "b=4"}, {"3", "4", "5.0000", "2.4000", "36°52'11''63", "53°07'48''37"}},
+        {{"--dms", "c=5", "alpha=36°52'11''63"}, {"3.0000", "4.0000", "5", "2.4000", "36°52'11''63", "53°07'48''37"}},
+    };
+    for (const Row& row : rows) {
+        const Ran r = Solve(row.args);
+        EXPECT_EQ(0, r.status) << row.args[0] << " " << r.err;
+        EXPECT_EQ(Lines(row.texts), r.out) << row.args[0];
+        EXPECT_EQ("", r.err);
+    }
+}
+
+TEST(SolveCli, RefusalsAndErrorsAsTheWindowShowsThem) {
+    const std::string huge = "1" + std::string(400, '0');
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } rows[] = {
+        {{"a=3", "c=2"}, 1, Plain(trigolo::ErrorText(1))},
+        {{"a=3", "h=4"}, 1, Plain(trigolo::ErrorText(2))},
+        {{"a=3", "alpha=90"}, 1, Plain(trigolo::ErrorText(3))},
+        {{"a=3", "beta=95"}, 1, Plain(trigolo::ErrorText(4))},
+        {{"b=3", "c=2"}, 1, Plain(trigolo::ErrorText(5))},
+        {{"b=3", "h=3"}, 1, Plain(trigolo::ErrorText(6))},
+        {{"alpha=30", "beta=60"}, 1, Plain(trigolo::ErrorText(7))},
+        {{"a=3", "b="}, 1, Plain(trigolo::ErrorText(8))},
+        {{"a=" + std::string(10000, '9'), "b=1"}, 1, Plain(trigolo::ErrorText(8))},
+        {{"--dms", "a=3", "alpha=3x°00'00''00"}, 1, Plain(trigolo::ErrorText(8))},
+        {{"c=4", "h=2.5"}, 1, Plain(trigolo::ErrorText(9))},
+        {{"c=10", "h=0"}, 1, "h muß größer als 0 sein!\n"},
+        {{"a=0", "b=0"}, 3, "Gleitkommadivision durch Null.\n"},
+        {{"a=" + huge, "b=1"}, 3, "Gleitkommaüberlauf.\n"},
+    };
+    for (const Row& row : rows) {
+        const Ran r = Solve(row.args);
+        EXPECT_EQ(row.status, r.status) << row.args[0] << " " << row.args[1];
+        EXPECT_EQ(row.err, r.err) << row.args[0] << " " << row.args[1];
+        EXPECT_EQ("", r.out);
+    }
+}
+
+TEST(SolveCli, BadArgumentsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> rows = {
+        {}, {"a=3"}, {"a=3", "b=4", "c=5"}, {"a=3", "a=4"}, {"alpha=3", "α=4"}, {"x=3", "b=4"},
+        {"a=1,5", "b=2"}, {"a=-3", "b=4"}, {"a=1e5", "b=4"}, {"a=1.2.3", "b=4"}, {"a3", "b=4"},
+        {"--frobnicate", "a=3", "b=4"}, {"--batch", "a=3", "b=4"},
+    };
+    for (const auto& args : rows) {
+        const Ran r = Solve(args);
+        EXPECT_EQ(2, r.status) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(std::string::npos, r.err.find("usage: trigolo-solve")) << r.err;
+        EXPECT_EQ("", r.out);
+    }
+    const Ran comma = Solve({"a=1,5", "b=2"});
+    EXPECT_EQ(0u, comma.err.find("trigolo-solve: a: use a point as the decimal separator\n")) << comma.err;
+}
+
+TEST(SolveCli, HelpAndVersion) {
+    const Ran help = Solve({"--help"});
+    EXPECT_EQ(0, help.status);
+    EXPECT_NE(std::string::npos, help.out.find("--batch"));
+    const Ran version = Solve({"--version"});
+    EXPECT_EQ(0, version.status);
+    EXPECT_EQ(0u, version.out.find("trigolo-solve "));
+}
+
+TEST(SolveCli, BatchGoesOnPastBadLines) {
+    const Ran r = Solve({"--batch"},
+                        "a=3 b=4\n\n   # a comment\nc=5 h=2.4\r\na=3 c=2\nx=1 b=2\na=0 b=0\nalpha=30 beta=60\nb=3 a=4");
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(
+        "3\t4\t5.0000\t2.4000\t36.869897646\t53.130102354\n"
+        "4.0000\t3.0000\t5\t2.4000\t53.130102354\t36.869897646\n"
+        "!1\tFehler  1 : c muß größer als a sein!\n"
+        "!U\tunknown name \"x\" (a b c h alpha beta)\n"
+        "!E\tGleitkommadivision durch Null.\n"
+        "!7\tFehler  7 : Die Berechnung mit nur zwei Winkeln ist nicht möglich!\\nSie benötigen entweder zwei "
+        "Strecken, oder eine\\nStrecke und einen Winkel!\n"
+        "4\t3\t5.0000\t2.4000\t53.130102354\t36.869897646\n",
+        r.out);
+    EXPECT_EQ(0, Solve({"--batch"}, "a=3 b=4\n# only good lines\n").status);
+}
+
+TEST(SolveCli, JsonAndFullPrecision) {
+    const Ran r = Solve({"--json", "--full", "a=3", "b=4"});
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(
+        "{\"input\":\"a=3 b=4\",\"texts\":{\"a\":\"3\",\"b\":\"4\",\"c\":\"5.0000\",\"h\":\"2.4000\","
+        "\"alpha\":\"36.869897646\",\"beta\":\"53.130102354\"},\"values\":{\"a\":3,\"b\":4,\"c\":5,"
+        "\"h\":2.399999999999999911,\"alpha\":36.86989764584401996,\"beta\":53.13010235415598004,\"area\":6,"
+        "\"perimeter\":12,\"p\":1.8,\"q\":3.2,\"r\":1,\"R\":2.5}}\n",
+        r.out);
+    const Ran refused = Solve({"--batch", "--json"}, "a=3 c=2\n");
+    EXPECT_EQ(
+        "{\"input\":\"a=3 c=2\",\"refused\":{\"number\":1,\"kind\":\"Fehler\",\"text\":\"Fehler  1 : c muß "
+        "größer als a sein!\"}}\n",
+        refused.out);
+    const Ran full = Solve({"--full", "c=5", "h=2.4"});
+    // The search's final trial is the extended value next to 4: the full value shows it.
+    EXPECT_NE(std::string::npos, full.out.find("a\t4.0000\t4.000000000000000001\n")) << full.out;
+    EXPECT_NE(std::string::npos, full.out.find("area\t6.000000000000000001\n")) << full.out;
+}
