@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         if (options.batch) return RunBatch(options);
 
         const Outcome outcome = Solve(given, options.dms);
-        std::string input = std::string(args.size() > 0 ? "" : "");
+        std::string input;  // the values as given, for --json
         for (std::string_view a : args)
             if (!a.starts_with("-")) input += (input.empty() ? "" : " ") + std::string(a);
         if (options.json) Write(stdout, JsonObject(input, outcome, options.full));

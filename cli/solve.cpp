@@ -219,7 +219,8 @@ Outcome Solve(const Given& given, bool dms) {
         return out;
     }
     out.texts = std::move(view.texts);
-    for (int f = 1; f <= kFieldCount; ++f) out.values[static_cast<std::size_t>(f)] = solver.KeptValue[static_cast<std::size_t>(f)];
+    for (int f = 1; f <= kFieldCount; ++f)
+        out.values[static_cast<std::size_t>(f)] = solver.KeptValue[static_cast<std::size_t>(f)];
     return out;
 }
 
@@ -266,7 +267,8 @@ std::string BatchLine(const Outcome& o, bool full) {
                 out += o.texts[static_cast<std::size_t>(f)];
             }
             if (full) {
-                for (int f = 1; f <= kFieldCount; ++f) out += '\t' + FullPrecision(o.values[static_cast<std::size_t>(f)]);
+                for (int f = 1; f <= kFieldCount; ++f)
+                    out += '\t' + FullPrecision(o.values[static_cast<std::size_t>(f)]);
                 for (const Extra& e : Extras(o)) out += '\t' + FullPrecision(e.value);
             }
             break;

@@ -40,11 +40,11 @@ Given ParseLine(std::string_view line, bool dms);
 
 struct Outcome {
     enum class Kind { Solved, Refused, Fault } kind = Kind::Solved;
-    std::array<std::string, 7> texts;     // by field 1..6: what the window shows after Calculate
-    std::array<Extended, 7> values{};     // by field 1..6: the values behind them
-    int message = 0;                      // Refused: 1..9, 0 for a height of 0 or below
+    std::array<std::string, 7> texts;  // by field 1..6: what the window shows after Calculate
+    std::array<Extended, 7> values{};  // by field 1..6: the values behind them
+    int message = 0;                   // Refused: 1..9, 0 for a height of 0 or below
     MessageKind messageKind = MessageKind::Error;
-    std::string text;                     // Refused: the message; Fault: the error box's text
+    std::string text;  // Refused: the message; Fault: the error box's text
 };
 
 Outcome Solve(const Given& given, bool dms);

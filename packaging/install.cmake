@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 set(TRIGOLO_APP_ID example.trigolo.Trigolo)
 
-install(TARGETS trigolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS trigolo trigolo-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/Dreieck_RU.bmp resources/Dreieck_RO.bmp resources/Dreieck_LU.bmp resources/Dreieck_LO.bmp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/trigolo)
 # The desktop entry's working folder is the data folder of the prefix installed to, which
@@ -28,8 +28,13 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz
                    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/trigolo.1 > ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/trigolo.1)
-add_custom_target(trigolo_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trigolo-solve.1.gz
+                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/trigolo-solve.1 > ${CMAKE_CURRENT_BINARY_DIR}/trigolo-solve.1.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/trigolo-solve.1)
+add_custom_target(trigolo_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz
+                                                ${CMAKE_CURRENT_BINARY_DIR}/trigolo-solve.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/trigolo.1.gz ${CMAKE_CURRENT_BINARY_DIR}/trigolo-solve.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trigolo)
 
 set(CPACK_GENERATOR DEB)

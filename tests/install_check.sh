@@ -8,7 +8,7 @@ build=$(realpath "$1")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
-for f in usr/bin/trigolo usr/share/trigolo/Dreieck_RU.bmp usr/share/trigolo/Dreieck_LO.bmp \
+for f in usr/bin/trigolo usr/bin/trigolo-solve usr/share/man/man1/trigolo-solve.1.gz usr/share/trigolo/Dreieck_RU.bmp usr/share/trigolo/Dreieck_LO.bmp \
          usr/share/icons/hicolor/scalable/apps/example.trigolo.Trigolo.svg \
          usr/share/icons/hicolor/48x48/apps/example.trigolo.Trigolo.png \
          usr/share/applications/example.trigolo.Trigolo.desktop usr/share/metainfo/example.trigolo.Trigolo.metainfo.xml; do
@@ -17,6 +17,9 @@ done
 grep -qx 'Path=/usr/share/trigolo' "$stage/usr/share/applications/example.trigolo.Trigolo.desktop"
 desktop-file-validate "$stage/usr/share/applications/example.trigolo.Trigolo.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/example.trigolo.Trigolo.metainfo.xml" >/dev/null
+# The command line runs from the staged install, links no Qt and needs no display.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/trigolo-solve" a=3 b=4 | sed -n 3p)" = "$(printf 'c	5.0000')" ]
+! ldd "$stage/usr/bin/trigolo-solve" | grep -qi qt
 if [ "${2:-}" = package ]; then
   (cd "$build" && cpack >/dev/null)
   deb=$(ls "$build"/trigolo_*.deb)

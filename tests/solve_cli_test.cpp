@@ -124,9 +124,19 @@ TEST(SolveCli, RefusalsAndErrorsAsTheWindowShowsThem) {
 
 TEST(SolveCli, BadArgumentsAreUsageErrors) {
     const std::vector<std::vector<std::string>> rows = {
-        {}, {"a=3"}, {"a=3", "b=4", "c=5"}, {"a=3", "a=4"}, {"alpha=3", "α=4"}, {"x=3", "b=4"},
-        {"a=1,5", "b=2"}, {"a=-3", "b=4"}, {"a=1e5", "b=4"}, {"a=1.2.3", "b=4"}, {"a3", "b=4"},
-        {"--frobnicate", "a=3", "b=4"}, {"--batch", "a=3", "b=4"},
+        {},
+        {"a=3"},
+        {"a=3", "b=4", "c=5"},
+        {"a=3", "a=4"},
+        {"alpha=3", "α=4"},
+        {"x=3", "b=4"},
+        {"a=1,5", "b=2"},
+        {"a=-3", "b=4"},
+        {"a=1e5", "b=4"},
+        {"a=1.2.3", "b=4"},
+        {"a3", "b=4"},
+        {"--frobnicate", "a=3", "b=4"},
+        {"--batch", "a=3", "b=4"},
     };
     for (const auto& args : rows) {
         const Ran r = Solve(args);

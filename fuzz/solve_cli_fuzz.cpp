@@ -1,0 +1,41 @@
+// trigolo-solve's reader: any batch line, and the same bytes split into arguments, in both
+// notations. It reads a triangle or raises UsageError; whatever it reads is solved and
+// written in every output form without a crash, a hang, inf or nan.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/solve.h"
+
+using namespace trigolo::cli;
+
+namespace {
+void Check(const Given& given, bool dms) {
+    const Outcome outcome = Solve(given, dms);
+    const std::string line = BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true);
+    if (line.find("inf") != std::string::npos || line.find("nan") != std::string::npos) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const bool dms : {false, true}) {
+        try {
+            Check(ParseLine(text, dms), dms);
+        } catch (const UsageError&) {}
+        std::vector<std::string_view> args;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\0', start), text.size());
+            args.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        try {
+            Given given;
+            const Options options = ParseArguments(args, given);
+            if (!options.batch && !options.help && !options.version) Check(given, options.dms);
+        } catch (const UsageError&) {}
+    }
+    return 0;
+}
