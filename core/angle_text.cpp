@@ -16,12 +16,15 @@ namespace {
     throw ConvertError(texts::Format1(texts::kNotAFloat, std::string(text)));
 }
 
-int TwoDigits(const std::u32string& chars, std::size_t first, std::string_view text) {
+// A group of two places. A whole number (degrees, minutes, seconds) reads its digits as
+// typed wherever its blanks are ("5 " and " 5" are 5); a fraction (hundredths) reads a blank
+// as 0 ("5 " is 50).
+int TwoDigits(const std::u32string& chars, std::size_t first, std::string_view text, bool fraction = false) {
     int v = 0;
     for (std::size_t i = first; i < first + 2; ++i) {
         const char32_t c = chars[i];
         if (c == U' ') {
-            v *= 10;
+            if (fraction) v *= 10;
         } else if (c >= U'0' && c <= U'9') {
             v = v * 10 + static_cast<int>(c - U'0');
         } else {
@@ -43,13 +46,23 @@ std::string DmsToDecimal(std::string_view dms) {
     const std::u32string chars = ToUtf32(dms);
     if (chars.size() < 12) Unreadable(dms);
     const Extended deg = TwoDigits(chars, 0, dms), min = TwoDigits(chars, 3, dms), sec = TwoDigits(chars, 6, dms),
-                   hund = TwoDigits(chars, 10, dms);
+                   hund = TwoDigits(chars, 10, dms, true);
     const Extended x = deg + min / 60.0L + sec / 3600.0L + hund / 360000.0L;
     return FormatFloat("00.000000000", x);
 }
 
+std::string DecimalAngleNumber(std::string_view text) {
+    std::string out(text);
+    const std::size_t point = std::min(out.find('.'), out.size());
+    std::string digits;
+    for (std::size_t i = 0; i < point; ++i)
+        if (out[i] != ' ') digits += out[i];
+    out.replace(0, point, std::string(point - digits.size(), ' ') + digits);
+    return out;
+}
+
 std::string DecimalToDms(std::string_view decimal) {
-    std::string text(decimal);
+    std::string text = DecimalAngleNumber(decimal);
     for (char& c : text) {
         if (c == ' ') c = '0';
     }

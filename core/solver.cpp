@@ -63,7 +63,7 @@ bool TriangleSolver::ReadKnownValues() {
             Extended value = 0;
             try {
                 std::string text = view_.FieldText(t);
-                if (IsAngleField(t) && !DecimalNotation) text = DmsToDecimal(text);
+                if (IsAngleField(t)) text = DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text);
                 value = StrToFloat(text);
             } catch (const ConvertError&) {
                 return false;

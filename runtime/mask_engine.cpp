@@ -91,6 +91,12 @@ void MaskEngine::SetText(std::string_view text) {
     Select(0, 0);
 }
 
+void MaskEngine::EditText(std::string_view text, std::size_t caret) {
+    const std::u32string fitted = mask_.Fit(ToUtf32(text));
+    if (fitted != places_) places_ = fitted, modified_ = true;
+    Select(caret, 0);
+}
+
 std::string MaskEngine::Text() const {
     if (mask_.KeepLiterals()) return ToUtf8(places_);
     std::u32string out;
@@ -131,14 +137,15 @@ bool MaskEngine::Type(char32_t c) {
     if (selLength_ == 0 && at > 0 && mask_.IsLiteral(at - 1) && mask_.LiteralAt(at - 1) == c && !mask_.Accepts(at, c))
         return true;
     if (at < places_.size() && !mask_.Accepts(at, c)) {
-        // The next literal typed where a digit goes moves on past it, leaving the places
-        // between blank: "4" "." "5" gives "4 .5", not "45.".
+        // The next literal typed where a digit goes moves on past it: "4" "." "5" gives
+        // " 4.5", not "45.".
         std::size_t lit = at;
         while (lit < places_.size() && !mask_.IsLiteral(lit)) ++lit;
         if (lit < places_.size() && mask_.LiteralAt(lit) == c) {
             BlankSelection();
-            if (mask_.BlanksLeft()) {
-                // Under "!" the group just left gathers its blanks at its left end.
+            {
+                // The group just left gathers its blanks at its left end, so what was typed
+                // keeps its value: "4" "." gives " 4.", not "4 ." (forty).
                 std::size_t first = at;
                 while (first > 0 && !mask_.IsLiteral(first - 1)) --first;
                 std::u32string digits;

@@ -50,8 +50,12 @@ public:
     void SetMask(std::string_view mask);
     const EditMask& Mask() const { return mask_; }
 
-    // UTF-8 in and out.
+    // UTF-8 in and out. SetText is the program's: the caret goes to the start and the text
+    // does not count as modified.
     void SetText(std::string_view text);
+    // A text the user put there some other way (a context menu, undo): fitted to the mask,
+    // modified when it differs, the caret left at the given place.
+    void EditText(std::string_view text, std::size_t caret);
     std::string Text() const;
     std::string DisplayText() const;
     std::size_t Length() const { return places_.size(); }

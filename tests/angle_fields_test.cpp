@@ -77,13 +77,66 @@ private slots:
         angle(5)->setFocus();
         angle(5)->setCursorPosition(0);
         QTest::keyClick(angle(5), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(angle(5)->FieldText(), QString("7 .559"));
+        QCOMPARE(angle(5)->FieldText(), QString(" 7.559"));
         // Edits that bypass the keys (the context menu's paste, undo) are fitted back.
         angle(5)->selectAll();
         angle(5)->insert("hello 12.3");
         QCOMPARE(angle(5)->FieldText().size(), 6);
         QCOMPARE(angle(5)->FieldText()[2], QChar('.'));
         for (QChar c : angle(5)->FieldText()) QVERIFY(c.isDigit() || c == ' ' || c == '.');
+    }
+
+    void copyWithoutSelectionKeepsTheClipboard() {
+        QApplication::clipboard()->setText("kept");
+        angle(5)->SetFieldText("36.869");
+        angle(5)->setFocus();
+        angle(5)->setCursorPosition(2);
+        QTest::keyClick(angle(5), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+        angle(5)->setSelection(0, 2);
+        QTest::keyClick(angle(5), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("36"));
+    }
+
+    // An edit from the context menu is the user's: it marks the field modified (Escape
+    // restores the text from entry) and the caret stays where the edit left it.
+    void outsideEditsAreModificationsAndKeepTheCaret() {
+        angle(5)->SetFieldText("12.345");
+        angle(5)->setFocus();
+        angle(5)->setCursorPosition(1);
+        angle(5)->del();  // the context menu's Delete, with nothing selected: one place
+        angle(5)->setSelection(4, 1);
+        angle(5)->del();
+        QCOMPARE(angle(5)->FieldText(), QString("1 .35 "));  // the shifted text fitted back
+        QCOMPARE(angle(5)->cursorPosition(), 4);
+        QTest::keyClick(angle(5), Qt::Key_Escape);
+        QCOMPARE(angle(5)->FieldText(), QString("12.345"));
+    }
+
+    // What a lone digit typed before the literal reads as: what was typed, everywhere.
+    void loneDigitsReadAsTyped() {
+        typeInto(angle(5), "4.5");
+        QCOMPARE(angle(5)->FieldText(), QString(" 4.5  "));
+        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
+        typeInto(w->Edit(3), "10");
+        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        angle(5)->selectAll();
+        QTest::keyClick(angle(5), Qt::Key_Delete);
+        typeInto(angle(5), "4.5");
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(w->Edit(1)->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
+        pressDegree();
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("04°30'00''00"));
+        // Degrees and minutes left by their literal in DMS: 5° 4' is 5°04'.
+        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        angle(5)->selectAll();
+        QTest::keyClick(angle(5), Qt::Key_Delete);
+        typeInto(angle(5), QString::fromUtf8("5°4'"));
+        QCOMPARE(angle(5)->FieldText(), QString::fromUtf8(" 5° 4'  ''  "));
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(w->Edit(1)->FieldText(), QString("0.8831"));  // 10 · sin 5°04'
     }
 
     void degreeButtonSwitchesBothFields() {

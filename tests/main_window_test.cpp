@@ -1,7 +1,10 @@
 // The main window on the offscreen platform: layout, marks, filter, Calculate, messages.
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -131,23 +134,102 @@ private slots:
     }
 
     void otherButtonsEvaluateWithoutToggling() {
-        box(1)->setChecked(true);  // as from the keyboard: no evaluation yet
-        box(2)->setChecked(true);
-        QVERIFY(!w->CalculateButton()->isEnabled());
-        clickBox(4, Qt::RightButton);
-        QVERIFY(!box(4)->isChecked());
+        clickBox(1), clickBox(2);
+        clickBox(1, Qt::RightButton);  // no change, evaluated again: nothing moves
+        clickBox(4, Qt::MiddleButton);
+        QVERIFY(box(1)->isChecked() && !box(4)->isChecked());
         QVERIFY(w->CalculateButton()->isEnabled());
         QVERIFY(!box(4)->isEnabled());
     }
 
-    void keyboardToggleDoesNotEvaluate() {
+    // However a mark changes (space bar, the accessibility toggle action, the mouse), it is
+    // evaluated; a keyboard-only user solves a triangle.
+    void keyboardAndAssistiveTogglesEvaluate() {
         box(1)->setFocus();
         QTest::keyClick(box(1), Qt::Key_Space);
         QVERIFY(box(1)->isChecked());
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box(2));
+        QVERIFY(a11y && a11y->actionInterface());
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box(2)->isChecked());
+        QVERIFY(w->CalculateButton()->isEnabled());
+        QVERIFY(!box(3)->isEnabled() && edit(3)->isReadOnly());
+        // Unticking one of two mouse marks with the space bar locks Calculate again.
         box(2)->setFocus();
         QTest::keyClick(box(2), Qt::Key_Space);
         QVERIFY(!w->CalculateButton()->isEnabled());
-        QVERIFY(box(3)->isEnabled());
+        QVERIFY(box(3)->isEnabled() && !edit(3)->isReadOnly());
+    }
+
+    void keyboardOnlySolving() {
+        // Tab from the first stop to a's box, Space, type, on to b, Tab to Calculate, Enter.
+        box(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        while (QApplication::focusWidget() != w->CalculateButton())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
+    }
+
+    // Text that reaches a field without a key press counts as typed: the result follows it.
+    void editsWithoutKeysAreTyped_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("middle-click paste") << "middle";
+        QTest::newRow("context-menu paste") << "paste";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("undo") << "undo";
+    }
+    void editsWithoutKeysAreTyped() {
+        QFETCH(QString, how);
+        calculate(1, "3", 2, "4");
+        QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
+        ValueEdit* a = edit(1);
+        if (how == "middle") {
+            if (!QApplication::clipboard()->supportsSelection()) QSKIP("no selection clipboard here");
+            QApplication::clipboard()->setText("6", QClipboard::Selection);
+            a->setCursorPosition(1);
+            QTest::mouseClick(a, Qt::MiddleButton, {}, QPoint(a->width() - 5, a->height() / 2));
+        } else if (how == "paste") {
+            QApplication::clipboard()->setText("6");
+            a->setCursorPosition(1);
+            a->paste();  // what the context menu's Paste does
+        } else if (how == "drop") {
+            QMimeData data;
+            data.setText("6");
+            const QPoint at(a->width() - 5, a->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(a, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(a, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(a, &drop);
+        } else {
+            type(1, "36");  // typed and calculated, then undone and redone from the context menu
+            QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+            QCOMPARE(edit(3)->FieldText(), QString("36.2215"));
+            a->undo();
+            QCOMPARE(a->text(), QString("3"));
+            QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+            QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
+            a->redo();
+        }
+        QCOMPARE(a->text(), QString("36"));
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(edit(3)->FieldText(), QString("36.2215"));  // √(36² + 4²)
+    }
+
+    // What the program writes is not typed: a recalculation uses the kept values.
+    void programWritesAreNotTyped() {
+        calculate(1, "3", 2, "4");
+        edit(1)->SetFieldText("10");
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
     }
 
     void bothAnglesFromTheKeyboardTakeTheBetaBranch() {

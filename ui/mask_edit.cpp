@@ -67,7 +67,7 @@ void MaskEdit::OnWidgetTextChanged() {
     QString fitted = text();
     const QChar blank(static_cast<char16_t>(engine_.Mask().Blank()));
     fitted.replace(blank, QChar(' '));
-    engine_.SetText(fitted.toStdString());
+    engine_.EditText(fitted.toStdString(), static_cast<std::size_t>(cursorPosition()));
     Show();
 }
 
@@ -78,8 +78,10 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
         const std::string text = engine_.Text();
         const QString all = QString::fromStdString(text);
-        QApplication::clipboard()->setText(
-            all.mid(static_cast<int>(engine_.SelectionStart()), static_cast<int>(engine_.SelectionLength())));
+        // Nothing selected copies nothing: the clipboard keeps what it holds.
+        if (engine_.SelectionLength() != 0)
+            QApplication::clipboard()->setText(
+                all.mid(static_cast<int>(engine_.SelectionStart()), static_cast<int>(engine_.SelectionLength())));
         if (editable && event->matches(QKeySequence::Cut) && engine_.SelectionLength() != 0) Edit(engine_.Delete());
         return;
     }

@@ -78,8 +78,14 @@ void MainWindow::Guarded(Handler&& handler) {
 
 void MainWindow::Connect() {
     for (int f = 1; f <= kFieldCount; ++f) {
+        // Every change of a mark is evaluated, whatever made it (mouse, space bar, assistive
+        // technology); a release of any mouse button evaluates as well, changed or not.
+        connect(ui_.marks[f], &QCheckBox::toggled, this, [this] { Guarded([this] { onMarksChanged(); }); });
         connect(ui_.marks[f], &MarkBox::mouseReleased, this, [this] { Guarded([this] { onMarksChanged(); }); });
-        connect(ui_.fields[f], &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldKey(f); }); });
+        // Every edit that comes from the user marks the field typed: keys, and text that
+        // arrives without one (middle-click, drop, context menu, undo and redo).
+        connect(ui_.fields[f], &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldEdited(f); }); });
+        connect(ui_.fields[f], &QLineEdit::textEdited, this, [this, f] { Guarded([this, f] { onFieldEdited(f); }); });
         if (f <= 4) {
             ValueEdit* edit = ui_.fields[f];
             connect(edit, &QLineEdit::textChanged, this,
@@ -243,7 +249,7 @@ void MainWindow::onLengthTextChanged(ValueEdit* field) {
     UpdateColors();
 }
 
-void MainWindow::onFieldKey(int field) { solver_.FieldTyped[field] = true; }
+void MainWindow::onFieldEdited(int field) { solver_.FieldTyped[field] = true; }
 
 void MainWindow::onCalculate() { solver_.Calculate(); }
 

@@ -49,7 +49,7 @@ public:
     void UpdateColors();
     void onLengthTextChanged(ValueEdit* field);
     void onAngleTextChanged(LenientMaskEdit* field);
-    void onFieldKey(int field);
+    void onFieldEdited(int field);
     void onCalculate();
     void onDegree();
     void onColors();
