@@ -1,12 +1,12 @@
 #include "cli/solve.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
+#include "runtime/number_text.h"
 
 namespace trigolo::cli {
 
@@ -141,12 +141,6 @@ std::array<Extra, 6> Extras(const Outcome& o) {
 
 }  // namespace
 
-std::string FullPrecision(Extended value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 19);
-    return std::string(buffer, result.ptr);
-}
-
 Given ParseGiven(std::span<const std::string_view> words, bool dms) {
     if (words.size() != 2) throw UsageError("two values are needed, NAME=VALUE NAME=VALUE");
     Given given;
@@ -235,7 +229,7 @@ std::string TextLines(const Outcome& o, bool full) {
         out += o.texts[i];
         if (full) {
             out += '\t';
-            out += FullPrecision(o.values[i]);
+            out += FormatSignificant(o.values[i]);
         }
         out += '\n';
     }
@@ -243,7 +237,7 @@ std::string TextLines(const Outcome& o, bool full) {
         for (const Extra& e : Extras(o)) {
             out += e.name;
             out += '\t';
-            out += FullPrecision(e.value);
+            out += FormatSignificant(e.value);
             out += '\n';
         }
     }
@@ -268,8 +262,8 @@ std::string BatchLine(const Outcome& o, bool full) {
             }
             if (full) {
                 for (int f = 1; f <= kFieldCount; ++f)
-                    out += '\t' + FullPrecision(o.values[static_cast<std::size_t>(f)]);
-                for (const Extra& e : Extras(o)) out += '\t' + FullPrecision(e.value);
+                    out += '\t' + FormatSignificant(o.values[static_cast<std::size_t>(f)]);
+                for (const Extra& e : Extras(o)) out += '\t' + FormatSignificant(e.value);
             }
             break;
     }
@@ -307,9 +301,11 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
                 out += ",\"values\":{";
                 for (int f = 1; f <= kFieldCount; ++f) {
                     const auto i = static_cast<std::size_t>(f);
-                    out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + FullPrecision(o.values[i]);
+                    out +=
+                        std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + FormatSignificant(o.values[i]);
                 }
-                for (const Extra& e : Extras(o)) out += std::string(",\"") + e.name + "\":" + FullPrecision(e.value);
+                for (const Extra& e : Extras(o))
+                    out += std::string(",\"") + e.name + "\":" + FormatSignificant(e.value);
                 out += '}';
             }
             break;

@@ -58,8 +58,6 @@ std::string RefusalText(const Outcome& outcome);  // for standard error: caption
 
 // Field names in output order, and the extra quantities of --full.
 inline constexpr std::array<const char*, 7> kFieldNames = {"", "a", "b", "c", "h", "alpha", "beta"};
-// 19 significant digits, "." always, an exponent where the value needs one.
-std::string FullPrecision(Extended value);
 
 extern const char* const kUsage;
 extern const char* const kHelp;

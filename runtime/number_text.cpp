@@ -1,5 +1,7 @@
 #include "runtime/number_text.h"
 
+#include <charconv>
+
 #include <locale.h>
 
 #include <cerrno>
@@ -133,6 +135,14 @@ locale_t CLocale() {
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
+
+std::string FormatSignificant(Extended value) {
+    if (std::isnan(value)) throw FloatError(FloatFault::InvalidOperation);
+    if (std::isinf(value)) throw FloatError(FloatFault::Overflow);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 19);
+    return std::string(buffer, result.ptr);
+}
 
 std::string FormatFloat(std::string_view pattern, Extended value) {
     const Pattern p = ParsePattern(pattern);

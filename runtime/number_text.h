@@ -15,6 +15,10 @@ namespace trigolo {
 // written, however large. nan raises InvalidOperation, an infinity Overflow.
 std::string FormatFloat(std::string_view pattern, Extended value);
 
+// The value to 19 significant digits, the shortest text that keeps them ("2.5", "1e+20"),
+// "." always; nan raises InvalidOperation, an infinity Overflow.
+std::string FormatSignificant(Extended value);
+
 // Reads blanks, an optional sign, digits with at most one point (at least one digit), an
 // optional exponent (E or e, optional sign, digits), blanks. Rounded to nearest extended.
 // Anything else, an empty text or a value beyond the extended range raises ConvertError.

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <memory>
 
@@ -137,6 +139,24 @@ private slots:
         QCOMPARE(angle(5)->FieldText(), QString::fromUtf8(" 5° 4'  ''  "));
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QCOMPARE(w->Edit(1)->FieldText(), QString("0.8831"));  // 10 · sin 5°04'
+    }
+
+    // Every character of an angle is inside the field's text area in every notation.
+    void wholeAngleIsVisible() {
+        const QString widest[] = {QString::fromUtf8("88°58'58''88"), "88.888888888", "88.888"};
+        for (int f : {5, 6}) {
+            QStyleOptionFrame option;
+            option.initFrom(angle(f));
+            option.lineWidth = angle(f)->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, angle(f));
+            const QRect contents = angle(f)->style()->subElementRect(QStyle::SE_LineEditContents, &option, angle(f));
+            const int room = contents.width() - 2 * 2;  // the line edit's own margin on each side
+            for (const QString& text : widest) {
+                const int needed = angle(f)->fontMetrics().horizontalAdvance(text);
+                QVERIFY2(
+                    needed <= room,
+                    qPrintable(QString("field %1: %2 needs %3 px, has %4").arg(f).arg(text).arg(needed).arg(room)));
+            }
+        }
     }
 
     void degreeButtonSwitchesBothFields() {

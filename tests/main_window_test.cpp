@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: layout, marks, filter, Calculate, messages.
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(edit(1)->geometry(), QRect(50, 32, 90, 27));
-        QCOMPARE(edit(6)->geometry(), QRect(192, 68, 104, 27));
+        QCOMPARE(edit(6)->geometry(), QRect(192, 68, 110, 27));  // wide enough for twelve characters
         QCOMPARE(box(5)->geometry(), QRect(168, 34, 17, 17));
         QCOMPARE(w->CalculateButton()->text(), QString("Calculate"));
         QCOMPARE(w->Control("TGPanel2")->geometry(), QRect(427, 15, 313, 199));
@@ -404,6 +405,57 @@ private slots:
         }
         QCOMPARE(box(1)->accessibleName(), QString("a known"));
         QCOMPARE(edit(5)->accessibleName(), QString("alpha"));
+    }
+
+    // Screen readers: values are read with their labels, the up-down controls are spin
+    // controls with a value and press actions, an empty angle reads as empty.
+    void assistiveTechnologyReadsValuesAndPresses() {
+        AboutBox about(dialogs);
+        const QString system = static_cast<QLabel*>(about.Control("OS"))->toolTip();
+        QCOMPARE(about.Control("OS")->accessibleName(), "Operating system: " + system);
+        QVERIFY(about.Control("PhysMem")->accessibleName().endsWith(
+            static_cast<QLabel*>(about.Control("PhysMem"))->text()));
+        QVERIFY(about.Control("Label8")->accessibleName().contains("Trigolo authors"));
+        QVERIFY(about.Control("Label2")->accessibleName().contains("@"));
+
+        QAccessibleInterface* upDown = QAccessible::queryAccessibleInterface(w->Control("UpDown"));
+        QCOMPARE(upDown->role(), QAccessible::SpinBox);
+        QCOMPARE(upDown->text(QAccessible::Value), QString("Hypotenuse at the bottom"));
+        QVERIFY(upDown->valueInterface());
+        upDown->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(upDown->text(QAccessible::Value), QString("Hypotenuse at the top"));
+        QCOMPARE(upDown->valueInterface()->currentValue().toInt(), 1);
+        // The space bar presses the control that has the focus, back and forth.
+        w->Control("UpDown")->setFocus();
+        QTest::keyClick(w->Control("UpDown"), Qt::Key_Space);
+        QCOMPARE(upDown->text(QAccessible::Value), QString("Hypotenuse at the bottom"));
+        QAccessibleInterface* leftRight = QAccessible::queryAccessibleInterface(w->Control("LeftRight"));
+        // The left-right control starts on its left side while the right picture shows: its
+        // first press to the right keeps the picture, the next one flips it.
+        w->Control("LeftRight")->setFocus();
+        QTest::keyClick(w->Control("LeftRight"), Qt::Key_Space);
+        QCOMPARE(leftRight->text(QAccessible::Value), QString("Right angle to the right"));
+        QTest::keyClick(w->Control("LeftRight"), Qt::Key_Space);
+        QCOMPARE(leftRight->text(QAccessible::Value), QString("Right angle to the left"));
+
+        QAccessibleInterface* alpha = QAccessible::queryAccessibleInterface(edit(5));
+        QCOMPARE(alpha->role(), QAccessible::EditableText);
+        QCOMPARE(alpha->text(QAccessible::Value), QString());
+        QCOMPARE(alpha->textInterface()->characterCount(), 0);
+        calculate(1, "3", 2, "4");
+        QCOMPARE(alpha->text(QAccessible::Value), QString("36.869"));  // as the designed mask shows it
+        QAccessibleInterface* c = QAccessible::queryAccessibleInterface(edit(3));
+        QCOMPARE(c->text(QAccessible::Value), QString("5.0000"));
+    }
+
+    void copyAllPutsTheSixValuesOnTheClipboard() {
+        calculate(1, "3", 2, "4");
+        QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("a\t3\nb\t4\nc\t5\nh\t2.399999999999999911\nalpha\t36.86989764584401996\n"
+                         "beta\t53.13010235415598004\n"));
+        QCOMPARE(w->Control("TGPanel2")->actions().size(), 1);
+        QCOMPARE(w->Control("TGPanel2")->actions()[0]->text(), QString("Copy all"));
     }
 
     void exitCloses() {

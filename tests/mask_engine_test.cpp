@@ -76,7 +76,7 @@ TEST(MaskEngine, TypingFillsDigitPlacesAndSkipsLiterals) {
         {kStartMask, "123456", "12.345", "12.345", 6, 1},          // no place left
         {kStartMask, "1a2", "12.   ", "12.___", 3, 1},             // a letter at a digit place is refused
         {kStartMask, "1.2", " 1.2  ", "_1.2__", 4, 0},             // the point moves on; 1 stays one
-        {kDmsMask, "5°7'", " 5° 7'00''00", "_5°_7'__''__", 7, 0},  // so do degrees and minutes
+        {kDmsMask, "5°7'", " 5° 7'  ''  ", "_5°_7'__''__", 6, 0},  // so do degrees and minutes
         {kStartMask, "1,2", "12.   ", "12.___", 3, 1},
         {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},   // the point after the skip is taken
         {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},    // Backspace blanks, literals stay

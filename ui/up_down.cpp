@@ -1,5 +1,7 @@
 #include "ui/up_down.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +11,60 @@
 
 namespace trigolo {
 
+namespace {
+
+// A spin control for assistive technology: the position's meaning as its value text, and
+// the two arrows as increase and decrease actions.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDown* w) : QAccessibleWidget(w, QAccessible::SpinBox) {}
+    UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return upDown()->ValueText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == increaseAction()) upDown()->Press(true);
+        else if (name == decreaseAction()) upDown()->Press(false);
+        else QAccessibleWidget::doAction(name);
+    }
+    QVariant currentValue() const override { return upDown()->Position(); }
+    void setCurrentValue(const QVariant& value) override {
+        const int wanted = value.toInt();
+        if (wanted != upDown()->Position()) upDown()->Press(wanted > upDown()->Position());
+    }
+    QVariant maximumValue() const override { return upDown()->Max; }
+    QVariant minimumValue() const override { return upDown()->Min; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object) {
+    if (className == QLatin1String("trigolo::UpDown") && object && object->isWidgetType())
+        return new UpDownAccessible(static_cast<UpDown*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 UpDown::UpDown(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
     setFocusPolicy(Qt::TabFocus);
+    static const bool installed = (QAccessible::installFactory(AccessibleUpDown), true);
+    (void)installed;
+}
+
+void UpDown::SetValueText(const QString& text) {
+    if (text == valueText_) return;
+    valueText_ = text;
+    QAccessibleValueChangeEvent event(this, position_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void UpDown::SetPosition(int position) { position_ = std::clamp(position, Min, Max); }
@@ -52,6 +106,7 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: Press(true); return;
         case Qt::Key_Down:
         case Qt::Key_Left: Press(false); return;
+        case Qt::Key_Space: Press(position_ < Max); return;
         default: QWidget::keyPressEvent(event);
     }
 }

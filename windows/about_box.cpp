@@ -23,6 +23,8 @@ constexpr FontSpec kMakerFont{11, false, kLightBlue};
 const std::string kAddress = maker::kHomePage;
 const std::string kAddressWithoutScheme = kAddress.substr(kAddress.find("://") + 3);
 const std::string kCopyright = std::string(maker::kAuthor) + " " + maker::kMakerInitials;
+// Labels that show a value are read with it.
+const std::string kHomePageName = "Home page " + kAddressWithoutScheme;
 
 const std::array kLayout = {
     ControlSpec{"Panel1", K::Panel, nullptr, 6, 8, 331, 103, "", -1, kPlain, 0, clBlack},
@@ -52,8 +54,8 @@ const AccessibleSpec kAccessible[] = {
     {"Panel1", "Banner", "The program's banner"},
     {"ProgramIcon", "Trigolo", "The program's banner picture"},
     {"Label5", "Contact:", "Contact"},
-    {"NoxPanel1", "Home page", "Opens the home page in the web browser"},
-    {"Label2", "E-mail", "The contact e-mail address"},
+    {"NoxPanel1", kHomePageName.c_str(), "Opens the home page in the web browser"},
+    {"Label2", maker::kContactEmail, "The contact e-mail address"},
     {"Bevel2", "Separator", "Separator"},
     {"Label4", "Operatingsystem", "Operating system"},
     {"OS", "Operating system", "The operating system of this machine"},
@@ -65,7 +67,7 @@ const AccessibleSpec kAccessible[] = {
     {"Version", "Version", "Version"},
     {"Label7", "1.0", "The program's version"},
     {"Copyright", "Copyright", "Copyright"},
-    {"Label8", "Copyright", "The authors"},
+    {"Label8", kCopyright.c_str(), "The authors"},
     {"Comments", "Comments", "Comments"},
     {"Label9", "Simple tool to calculate angles", "What the program does"},
     {"BitBtn1", "OK", "Closes the box"},
@@ -124,6 +126,7 @@ void AboutBox::ShowPhysicalMemory() {
     ShowOSVersion();
     const std::string text = FormatKilobytes(PhysicalMemoryKilobytes(), LocaleThousandsSeparator());
     SetRightAligned(ui_.memory, QString::fromStdString(text), 337);
+    ui_.memory->setAccessibleName("Memory available: " + QString::fromStdString(text));
 }
 
 void AboutBox::ShowOSVersion() {
@@ -133,6 +136,7 @@ void AboutBox::ShowOSVersion() {
     const int room = width() - os->x() - 6;
     os->setText(os->fontMetrics().elidedText(text, Qt::ElideRight, room));
     os->setToolTip(text);
+    os->setAccessibleName("Operating system: " + text);
     os->adjustSize();
 }
 

@@ -60,9 +60,9 @@ const std::array kMain = {
     ControlSpec{"TGCheckBox6", K::CheckBox, "TGPanel2", 170, 72, 17, 17, "", 10, kPlain, 6},
     ControlSpec{"Button2", K::Button, "TGPanel2", 192, 134, 110, 25, "Colors ...", 11, kPlain},
     ControlSpec{"Button1", K::Button, "TGPanel2", 192, 102, 110, 27, "Degree", 12, kPlain},
-    ControlSpec{"TGEdit5", K::MaskEdit, "TGPanel2", 192, 32, 102, 27, "  .   ", 13, kValue, 0, clBtnFace,
+    ControlSpec{"TGEdit5", K::MaskEdit, "TGPanel2", 192, 32, 110, 27, "  .   ", 13, kValue, 0, clBtnFace,
                 kDesignedAngleMask},
-    ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 104, 27, "  .   ", 14, kValue, 0, clBtnFace,
+    ControlSpec{"TGEdit6", K::MaskEdit, "TGPanel2", 192, 68, 110, 27, "  .   ", 14, kValue, 0, clBtnFace,
                 kDesignedAngleMask},
 };
 

@@ -1,7 +1,9 @@
 #include "windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include "core/angle_text.h"
 #include "core/color_store.h"
 #include "core/maker_settings.h"
+#include "runtime/float_error.h"
+#include "runtime/number_text.h"
 #include "ui/bitmap_file.h"
 #include "ui/colors.h"
 #include "ui/dialog_service.h"
@@ -108,6 +112,13 @@ void MainWindow::Connect() {
     connect(ui_.exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_.upDown, &UpDown::mouseDown, this, [this] { Guarded([this] { onUpDownPressed(); }); });
     connect(ui_.leftRight, &UpDown::mouseDown, this, [this] { Guarded([this] { onLeftRightPressed(); }); });
+    // Copy all: the value panel's context menu and Ctrl+Shift+C.
+    auto* copyAll = new QAction(QStringLiteral("Copy all"), ui_.values);
+    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAll->setShortcutContext(Qt::WindowShortcut);
+    ui_.values->addAction(copyAll);
+    ui_.values->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copyAll, &QAction::triggered, this, [this] { Guarded([this] { onCopyAll(); }); });
     // The About box: F1, and a click on the small logo.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { onAbout(); }); });
@@ -124,6 +135,7 @@ void MainWindow::onCreate() {
     Guarded([this] {
         PictureRight = true;
         PictureBottom = true;
+        ShowOrientation();
         LoadPicture(PictureFileName());
     });
     Guarded([this] { LoadColors(FieldColor, TextColor); });
@@ -152,13 +164,22 @@ void MainWindow::LoadPicture(const std::string& name) {
     ui_.picture->resize(image.size());
 }
 
+void MainWindow::ShowOrientation() {
+    ui_.upDown->SetValueText(PictureBottom ? QStringLiteral("Hypotenuse at the bottom")
+                                           : QStringLiteral("Hypotenuse at the top"));
+    ui_.leftRight->SetValueText(PictureRight ? QStringLiteral("Right angle to the right")
+                                             : QStringLiteral("Right angle to the left"));
+}
+
 void MainWindow::onUpDownPressed() {
     PictureBottom = ui_.upDown->Position() == 0;
+    ShowOrientation();
     LoadPicture(PictureFileName());
 }
 
 void MainWindow::onLeftRightPressed() {
     PictureRight = ui_.leftRight->Position() != 0;
+    ShowOrientation();
     LoadPicture(PictureFileName());
 }
 
@@ -252,6 +273,30 @@ void MainWindow::onLengthTextChanged(ValueEdit* field) {
 void MainWindow::onFieldEdited(int field) { solver_.FieldTyped[field] = true; }
 
 void MainWindow::onCalculate() { solver_.Calculate(); }
+
+std::string MainWindow::AllValuesTable() const {
+    // Kept values, or what a field holds if it was typed since; text that reads as no
+    // number is given as it stands.
+    std::string table;
+    for (int f = 1; f <= kFieldCount; ++f) {
+        static const char* const names[] = {"", "a", "b", "c", "h", "alpha", "beta"};
+        std::string value = FormatSignificant(solver_.KeptValue[static_cast<std::size_t>(f)]);
+        if (solver_.FieldTyped[static_cast<std::size_t>(f)]) {
+            const std::string text = FieldText(f);
+            try {
+                const bool angle = f >= 5;
+                value = FormatSignificant(StrToFloat(
+                    angle ? (solver_.DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text)) : text));
+            } catch (const ConvertError&) {
+                value = text;
+            }
+        }
+        table += std::string(names[f]) + "\t" + value + "\n";
+    }
+    return table;
+}
+
+void MainWindow::onCopyAll() { QApplication::clipboard()->setText(QString::fromStdString(AllValuesTable())); }
 
 void MainWindow::onDegree() {
     // Switches both angle fields between decimal degrees and degrees, minutes, seconds; the

@@ -51,6 +51,9 @@ public:
     void onAngleTextChanged(LenientMaskEdit* field);
     void onFieldEdited(int field);
     void onCalculate();
+    void onCopyAll();
+    // The six values to 19 significant digits, a "name<TAB>value" line each.
+    std::string AllValuesTable() const;
     void onDegree();
     void onColors();
     void onHomePage();
@@ -84,6 +87,7 @@ private:
     void Connect();
     void SetReadOnly(int field, bool readOnly);
     void ShowLogo();
+    void ShowOrientation();
 
     DialogService& dialogs_;
     TriangleSolver solver_;
