@@ -97,7 +97,7 @@ private slots:
                                       "TGEdit3",     "TGCheckBox4", "TGEdit4",     "TGCheckBox5", "TGCheckBox6",
                                       "Button2",     "Button1",     "TGEdit5",     "TGEdit6",     "UpDown",
                                       "LeftRight",   "Memo1",       "BitBtn1",     "Button3"};
-        box(1)->setFocus();
+        QCOMPARE(w->focusWidget(), box(1));  // the first stop has the focus from the start
         QStringList seen{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -417,6 +417,10 @@ private slots:
             static_cast<QLabel*>(about.Control("PhysMem"))->text()));
         QVERIFY(about.Control("Label8")->accessibleName().contains("Trigolo authors"));
         QVERIFY(about.Control("Label2")->accessibleName().contains("@"));
+        QAccessibleInterface* home = QAccessible::queryAccessibleInterface(about.Control("NoxPanel1"));
+        QCOMPARE(home->role(), QAccessible::Link);
+        QVERIFY(home->text(QAccessible::Name).contains("www.trigolo.example"));
+        QVERIFY(home->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
         QAccessibleInterface* upDown = QAccessible::queryAccessibleInterface(w->Control("UpDown"));
         QCOMPARE(upDown->role(), QAccessible::SpinBox);

@@ -147,6 +147,8 @@ ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     for (const ControlSpec& row : layout)
         if (row.parent == nullptr) visit(visit, row.name);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The first stop has the focus when the window first becomes active, as on the platform.
+    if (!chain.empty()) chain.front()->setFocus();
     return byName;
 }
 

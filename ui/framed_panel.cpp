@@ -1,5 +1,7 @@
 #include "ui/framed_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +9,31 @@
 
 namespace trigolo {
 
+namespace {
+
+// A framed panel that reacts to presses is a link to assistive technology, with a press
+// action that does what a click does.
+class FramedPanelAccessible : public QAccessibleWidget {
+public:
+    explicit FramedPanelAccessible(FramedPanel* w) : QAccessibleWidget(w, QAccessible::Link) {}
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) emit static_cast<FramedPanel*>(widget())->mouseDown(Qt::LeftButton);
+        else QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* AccessibleFramedPanel(const QString& className, QObject* object) {
+    if (className == QLatin1String("trigolo::FramedPanel") && object && object->isWidgetType())
+        return new FramedPanelAccessible(static_cast<FramedPanel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 FramedPanel::FramedPanel(QWidget* parent) : Panel(parent) {
+    static const bool installed = (QAccessible::installFactory(AccessibleFramedPanel), true);
+    (void)installed;
     SetEnabled(true);
     SetColor(clBlack);
     fontColor_ = isEnabled() ? activeFont_ : inactive_;

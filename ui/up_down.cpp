@@ -62,7 +62,10 @@ UpDown::UpDown(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), 
 
 void UpDown::SetValueText(const QString& text) {
     if (text == valueText_) return;
+    // The name carries the meaning too: the accessibility bus passes on only the number.
+    if (baseName_.isNull()) baseName_ = accessibleName();
     valueText_ = text;
+    setAccessibleName(baseName_.isEmpty() ? text : baseName_ + ": " + text);
     QAccessibleValueChangeEvent event(this, position_);
     QAccessible::updateAccessibility(&event);
 }

@@ -40,7 +40,7 @@ private:
     Qt::Orientation orientation_;
     int position_ = 0;
     int pressed_ = -1;  // 1 up half, 0 down half, -1 none
-    QString valueText_;
+    QString valueText_, baseName_;
 };
 
 }  // namespace trigolo

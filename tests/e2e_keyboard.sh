@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real program with an accessibility bus, used without a mouse and read as a screen
+# reader reads it: solve a 3 / b 4 from the first focus with Tab, Space, digits and Enter,
+# and read c back through AT-SPI. Then paste into a field with the middle button (text that
+# arrives without a key) and calculate: the result follows the pasted value.
+#   e2e_keyboard.sh path/to/trigolo folder-with-the-pictures [dump-file]
+set -euo pipefail
+bin=$(realpath "$1")
+workdir=$(realpath "$2")
+dump=${3:-}
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+  exec env E2E_INSIDE_X=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+bus=$!
+log=$(mktemp)
+config=$(mktemp -d)
+(cd "$workdir" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$config exec "$bin") >"$log" 2>&1 &
+pid=$!
+trap 'kill $pid $bus 2>/dev/null || true; rm -rf "$log" "$config"' EXIT
+fail() { echo "FAIL: $*"; [ -n "${E2E_SHOT:-}" ] && import -window root "$E2E_SHOT"; cat "$log"; exit 1; }
+read_a11y() { /usr/bin/python3 "$here/a11y_tree.py" value "$1"; }
+# The text of a control once it shows the expected one (the program may still be at work).
+read_until() {
+  local got=""
+  for _ in $(seq 20); do got=$(read_a11y "$1") && [ "$got" = "$2" ] && break; sleep 0.25; done
+  echo "$got"
+}
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trigolo$' | head -n 1)
+[ -n "$win" ] || fail "window not found"
+# Without a window manager nobody gives the new window the focus: do what one would.
+for _ in $(seq 40); do read_a11y c >/dev/null 2>&1 && break; sleep 0.25; done
+xdotool windowfocus --sync "$win"
+sleep 1
+
+# 1. Keys only: the first focus is a's box.
+key() { xdotool key --delay 100 "$@"; sleep 0.3; }
+key space Tab 3 Tab space Tab 4
+# From b's field, Tab stops on the locked fields until Calculate; Enter presses it.
+key Tab Tab Tab Return
+c=$(read_until c 5.0000)
+[ "$c" = "5.0000" ] || fail "c reads '$c' through the accessibility bus"
+alpha=$(read_until alpha 36.869)
+[ "$alpha" = "36.869" ] || fail "alpha reads '$alpha'"
+
+# 2. A middle-click paste of "6" behind the 3 in a, then Calculate.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+printf 6 | xclip -selection primary
+xdotool mousemove --window "$win" $((427 + 50 + 85)) $((15 + 32 + 13)) click 2
+sleep 0.3
+a=$(read_until a 36)
+[ "$a" = "36" ] || fail "a reads '$a' after the middle-click paste"
+xdotool mousemove --window "$win" $((427 + 110 + 55)) $((15 + 164 + 13)) click 1
+sleep 0.3
+c=$(read_until c 36.2215)
+[ "$c" = "36.2215" ] || fail "c reads '$c' after calculating with the pasted a"
+
+# 3. The accessibility tree of the three windows, for whoever asked for it.
+if [ -n "$dump" ]; then
+  { echo "== main window"; /usr/bin/python3 "$here/a11y_tree.py" dump; } > "$dump"
+  key F1
+  sleep 0.5
+  { echo "== with the About box open"; /usr/bin/python3 "$here/a11y_tree.py" dump; } >> "$dump"
+  key Return
+  sleep 0.3
+  xdotool mousemove --window "$win" $((427 + 192 + 55)) $((15 + 134 + 12)) click 1
+  sleep 0.5
+  { echo "== with the colours dialog open"; /usr/bin/python3 "$here/a11y_tree.py" dump; } >> "$dump"
+  key Escape
+fi
+echo "ok: solved 3, 4 with keys only, c $c read through AT-SPI; middle-click paste followed"
