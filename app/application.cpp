@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
@@ -20,6 +22,13 @@ void Application::CreateForms() {
 
 int Application::Run() {
     main_->show();
+    // The window icon is decoded once the window is up, not before it.
+    QTimer::singleShot(0, [] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/trigolo/icon-48.png"));
+        icon.addFile(QStringLiteral(":/trigolo/icon-256.png"));
+        QApplication::setWindowIcon(icon);
+    });
     return QApplication::exec();
 }
 

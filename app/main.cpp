@@ -1,14 +1,93 @@
 // Trigolo: solves a right-angled triangle from two known values.
+#include <unistd.h>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "app/application.h"
 #include "ui/dialog_service.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: trigolo [--help] [--version] [Qt options such as -platform NAME or -style NAME]\n"
+    "Opens the Trigolo window; trigolo-solve solves on the command line, without a window.\n";
+
+// Qt's own options, with the number of values each takes; QApplication reads them.
+int QtOptionValues(std::string_view arg) {
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    for (const char* option :
+         {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowtitle",
+          "-qwindowicon", "-display", "-name", "-style", "-stylesheet", "-session", "-title", "-geometry"})
+        if (arg == option) return 1;
+    for (const char* option : {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"})
+        if (arg == option) return 0;
+    return -1;
+}
+
+// Before a window can be opened a fatal Qt message (no display to connect to) ends the
+// program with one clear line instead of an abort; Qt's own lines before it are kept back.
+bool gStarted = false;
+void EarlyMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (gStarted) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        if (type == QtFatalMsg) std::abort();
+        return;
+    }
+    if (type != QtFatalMsg) return;
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "trigolo: no window can be opened: no display could be reached (DISPLAY=%s)\n",
+                 display ? display : "");
+    ::_exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::puts("trigolo " TRIGOLO_VERSION);
+            return 0;
+        }
+        const int values = QtOptionValues(arg);
+        if (values < 0 || i + values >= argc + (values == 0 ? 1 : 0)) {
+            std::fprintf(stderr, "trigolo: %s '%s'\n%s", values < 0 ? "unknown argument" : "a value is missing after",
+                         argv[i], kUsage);
+            return 2;
+        }
+        i += values;
+    }
+    const bool platformChosen =
+        std::getenv("QT_QPA_PLATFORM") != nullptr ||
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "-platform"); });
+    if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("trigolo: no window can be opened: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
+        return 1;
+    }
+    qInstallMessageHandler(EarlyMessages);
+
     QApplication app(argc, argv);
+    gStarted = true;
     QApplication::setApplicationName("Trigolo");
+    QApplication::setApplicationVersion(TRIGOLO_VERSION);
+    // Docks and task bars tie the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName("example.trigolo.Trigolo");
+    // Qt keeps the colour picker's custom colours in a settings file it shares with every
+    // Qt program; ours go to a file of our own, and the shared one is never read or written.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/trigolo");
     // Standard dialogs speak German, as the program's own messages do.
     QTranslator qtGerman;
     if (qtGerman.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -36,6 +36,7 @@ std::string SystemReason(int error) {
         case EMFILE:
         case ENFILE: return "Zu viele geöffnete Dateien";
         case EIO: return "Ein-/Ausgabefehler";
+        case ENOTREGULAR: return "Die Datei ist keine gewöhnliche Datei";
         default: return std::strerror(error);
     }
 }

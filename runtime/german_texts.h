@@ -1,5 +1,6 @@
 #pragma once
 // The platform's German texts, in one table, so every window and the core show the same words.
+#include <cerrno>
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +24,10 @@ inline constexpr const char* kRegStoreUnreadable =
 inline constexpr const char* kRegStoreCannotOpen =
     "Die Einstellungsdatei %s kann nicht gelesen werden. %s. Sie bleibt unverändert; "
     "Farben werden in dieser Sitzung nicht gespeichert.";
+
+// A path that names something other than a regular file (a FIFO, a device) where a file is
+// read: reported with this error number, which no system call of ours returns for a file.
+inline constexpr int ENOTREGULAR = EINVAL;
 
 // The system's reason for a failed file operation, in German for the common causes.
 std::string SystemReason(int error);

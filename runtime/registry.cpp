@@ -65,6 +65,7 @@ RegistryHive& Registry::Hive() {
             try {
                 RegistryFile::Loaded loaded = file_->Load();
                 *user_ = std::move(loaded.hive);
+                readOnly_ = loaded.readOnly;
                 if (loaded.setAside)
                     loadError_ = texts::FormatN(texts::kRegStoreUnreadable,
                                                 {file_->Path(), std::to_string(loaded.badLine), *loaded.setAside});

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/german_texts.h"
+
 namespace trigolo {
 
 namespace {
@@ -198,11 +200,18 @@ std::string RegistryHive::Serialize() const {
 
 RegistryFile::Loaded RegistryFile::Load() const {
     Loaded result;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return result;
         SystemFail(path_);
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : texts::ENOTREGULAR;
+        SystemFail(path_);
+    }
+    result.readOnly = (st.st_mode & S_IWUSR) == 0;
     std::string text;
     char buffer[8192];
     for (;;) {

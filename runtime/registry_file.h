@@ -52,13 +52,15 @@ public:
     explicit RegistryFile(std::string path) : path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
 
-    // The hive in the file; an empty hive when there is none. A file that can't be parsed
+    // The hive in the file; an empty hive when there is none. Only a regular file is read,
+    // never waiting for a FIFO or a device (std::system_error with texts::ENOTREGULAR). A file that can't be parsed
     // is renamed beside itself (".bad", ".bad.1", ...) and reported in `setAside`, with the
     // line, and an empty hive returned.
     struct Loaded {
         RegistryHive hive;
         std::optional<std::string> setAside;  // where the unreadable file went
         int badLine = 0;
+        bool readOnly = false;  // the user made the file read-only: it is never replaced
     };
     Loaded Load() const;
     void Save(const RegistryHive& hive) const;

@@ -158,6 +158,36 @@ TEST_F(ColorStoreTest, UnwritableFolderFailsTheStoreWithItsText) {
     }
 }
 
+// A FIFO or a device in place of the store is never waited on: the colours of this run stay
+// unsaved, the error names the file, and the thing itself is left alone.
+TEST_F(ColorStoreTest, NonRegularStoresAreRefusedWithoutWaiting) {
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(0, mkfifo(file.c_str(), 0600));
+    const std::string error = LoadError();  // a blocking open would hang here for ever
+    EXPECT_NE(std::string::npos, error.find(file.string())) << error;
+    EXPECT_NE(std::string::npos, error.find("keine gewöhnliche Datei")) << error;
+    EXPECT_THROW(SaveColors(false, field, text), RegistryError);
+    EXPECT_TRUE(fs::is_fifo(file));
+}
+
+// A store file the user made read-only keeps its content: closing fails with the store's
+// error, the file is not replaced.
+TEST_F(ColorStoreTest, ReadOnlyStoreFileIsNeverReplaced) {
+    const std::string stored = Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00000000\n");
+    WriteFile(file, stored);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ("", LoadError());
+    EXPECT_EQ(0x0000FFFFu, field);  // read as usual
+    try {
+        SaveColors(false, RGBColor(1, 2, 3), text);
+        ADD_FAILURE();
+    } catch (const RegistryError& e) {
+        EXPECT_STREQ("Fehler beim Setzen der Daten für 'FC'", e.what());
+    }
+    EXPECT_EQ(stored, ReadFile(file));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::status(file).permissions());
+}
+
 TEST_F(ColorStoreTest, StoreFolderNeverComesFromARelativeOrEmptyHome) {
     unsetenv("XDG_CONFIG_HOME");
     setenv("HOME", "/home/someone/", 1);

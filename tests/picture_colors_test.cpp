@@ -8,6 +8,7 @@
 #include "fake_dialogs.h"
 #include "runtime/registry_file.h"
 #include "test_folders.h"
+#include "ui/bitmap_file.h"
 #include "ui/colors.h"
 #include "ui/mask_edit.h"
 #include "ui/up_down.h"
@@ -105,6 +106,33 @@ private slots:
         QFile::copy(QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_LU.bmp"), folder + "/Dreieck_RO.bmp");
         upDown()->Press(true);
         QCOMPARE(shown(), file("Dreieck_LU.bmp"));
+    }
+
+    // The working folder first, then the installed data folders, then the program's folder;
+    // the working folder's error only when none has the picture.
+    void picturesAreLookedUpInOrder() {
+        QTemporaryDir cwd, installed, program;
+        QDir::setCurrent(cwd.path());
+        const QString ru = QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_RU.bmp");
+        const QString ro = QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_RO.bmp");
+        const std::vector<std::string> folders{"", installed.path().toStdString(), program.path().toStdString()};
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadPicture("Dreieck_RU.bmp", folders));
+        try {
+            LoadPicture("Dreieck_RU.bmp", folders);
+        } catch (const std::runtime_error& e) {
+            QVERIFY(QString::fromUtf8(e.what()).startsWith("Datei " + QDir(cwd.path()).canonicalPath() +
+                                                           "/Dreieck_RU.bmp"));
+        }
+        QFile::copy(ro, program.path() + "/Dreieck_RU.bmp");
+        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ro));
+        QFile::copy(ru, installed.path() + "/Dreieck_RU.bmp");
+        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ru));
+        QFile::copy(ro, cwd.path() + "/Dreieck_RU.bmp");
+        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ro));
+        // The real list: the working folder, then trigolo/ in each XDG data folder.
+        const std::vector<std::string> real = PictureFolders();
+        QCOMPARE(real.front(), std::string());
+        QVERIFY(real.size() >= 3);
     }
 
     void missingAndBrokenFilesAreReportedAndTheWindowRuns() {

@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+
 #include "runtime/bitmap_check.h"
 #include "runtime/german_texts.h"
 
@@ -52,6 +55,27 @@ QImage LoadBitmapFile(const std::string& name) {
     QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     if (image.isNull()) throw BitmapError();
     return image;
+}
+
+std::vector<std::string> PictureFolders() {
+    std::vector<std::string> folders{""};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.push_back((data + "/trigolo").toStdString());
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    if (!program.empty()) {
+        folders.push_back(program + "/../share/trigolo");
+        folders.push_back(program);
+    }
+    return folders;
+}
+
+QImage LoadPicture(const std::string& name, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        const std::string path = folder.empty() ? name : folder + "/" + name;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return LoadBitmapFile(path);
+    }
+    return LoadBitmapFile(name);  // none has it: the working folder's error
 }
 
 }  // namespace trigolo

@@ -4,10 +4,20 @@
 // error with the full path and the system's reason, or "Bitmap ist ungültig".
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace trigolo {
 
 QImage LoadBitmapFile(const std::string& name);
+
+// The folders a picture is looked for in, in order: the working folder (""), the installed
+// data folders (trigolo/ under each XDG data folder, and ../share/trigolo beside the
+// program), the program's own folder.
+std::vector<std::string> PictureFolders();
+
+// The picture from the first folder that has a file of that name; when none has one, the
+// working folder's error. A file that is there but broken raises its own error.
+QImage LoadPicture(const std::string& name, const std::vector<std::string>& folders);
 
 // The full path of a name as the file-open error shows it.
 std::string FullPath(const std::string& name);

@@ -159,7 +159,7 @@ std::string MainWindow::PictureFileName() const {
 }
 
 void MainWindow::LoadPicture(const std::string& name) {
-    const QImage image = LoadBitmapFile(name);  // a failure keeps the picture shown before
+    const QImage image = trigolo::LoadPicture(name, PictureFolders());  // a failure keeps the picture shown before
     ui_.picture->setPixmap(QPixmap::fromImage(image));
     ui_.picture->resize(image.size());
 }
