@@ -22,6 +22,14 @@ std::string GetDefaultBrowser() {
     return result;
 }
 
+std::vector<std::string> DefaultBrowserArguments(const std::string& address) {
+    const std::string command = GetDefaultBrowser();
+    if (command.empty()) return {};
+    if (const std::optional<std::string> opener = DesktopOpener(); opener && command == OpenerCommand(*opener))
+        return {*opener, address};
+    return BrowserArguments(command, address);
+}
+
 std::vector<std::string> BrowserArguments(const std::string& command, const std::string& address) {
     std::vector<std::string> args = SplitCommandLine(command);
     bool placed = false;

@@ -20,8 +20,7 @@ std::string Trimmed(std::string_view path) {
 }
 }  // namespace
 
-RegistryHive ClassesRootHive() {
-    RegistryHive hive;
+std::optional<std::string> DesktopOpener() {
     const char* path = std::getenv("PATH");
     std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
     while (!dirs.empty()) {
@@ -30,11 +29,18 @@ RegistryHive ClassesRootHive() {
         dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
         if (dir.empty() || dir.front() != '/') continue;  // only absolute folders
         const std::string candidate = std::string(dir) + "/xdg-open";
-        if (::access(candidate.c_str(), X_OK) == 0) {
-            RegValue command{RegValue::Type::String, 0, "\"" + candidate + "\" \"%1\""};
-            hive.keys[std::string(kClassesRoot) + "\\http\\shell\\open\\command"][""] = command;
-            break;
-        }
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string OpenerCommand(const std::string& opener) { return "\"" + opener + "\" \"%1\""; }
+
+RegistryHive ClassesRootHive() {
+    RegistryHive hive;
+    if (const std::optional<std::string> opener = DesktopOpener()) {
+        RegValue command{RegValue::Type::String, 0, OpenerCommand(*opener)};
+        hive.keys[std::string(kClassesRoot) + "\\http\\shell\\open\\command"][""] = command;
     }
     return hive;
 }

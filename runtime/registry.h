@@ -60,6 +60,11 @@ private:
     bool readOnly_ = false;
 };
 
+// The desktop's opener: xdg-open in the first absolute folder of PATH that has it.
+std::optional<std::string> DesktopOpener();
+// The opener as a registered command: its quoted path and a quoted %1.
+std::string OpenerCommand(const std::string& opener);
+
 // The classes root as the desktop answers it: "http\shell\open\command" holds the quoted
 // path of xdg-open found on PATH and a quoted %1; nothing when there is none.
 RegistryHive ClassesRootHive();

@@ -124,6 +124,26 @@ TEST_F(BrowserProcessTest, ShellCharactersRunNoShell) {
     for (const char* f : {"x1", "x2", "x3"}) EXPECT_FALSE(fs::exists(dir / f)) << f;
 }
 
+// A PATH folder with quotes and blanks in its name: the opener still gets the address as its
+// one argument, and no other program starts.
+TEST_F(BrowserProcessTest, OpenerInAQuotedFolderStartsWithTheAddress) {
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const fs::path odd = dir / "my \"tools\" dir";
+    fs::create_directories(odd);
+    const fs::path opener = odd / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir / "args").string()
+                          << "\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("PATH", (odd.string() + ":" + oldPath).c_str(), 1);
+    const std::vector<std::string> args = DefaultBrowserArguments("https://www.trigolo.example/");
+    ASSERT_EQ((std::vector<std::string>{opener.string(), "https://www.trigolo.example/"}), args);
+    ASSERT_TRUE(StartProgram(args));
+    EXPECT_EQ("https://www.trigolo.example/\n", WaitForArgs());
+    setenv("PATH", "/nonexistent", 1);
+    EXPECT_TRUE(DefaultBrowserArguments("x").empty());  // no opener: nothing to start
+    setenv("PATH", oldPath.c_str(), 1);
+}
+
 TEST_F(BrowserProcessTest, TheDesktopOpenerIsTheDefaultBrowser) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ("relative/bin:" + dir.string()).c_str(), 1);

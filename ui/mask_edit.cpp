@@ -19,7 +19,7 @@ public:
     MaskEdit* edit() const { return static_cast<MaskEdit*>(widget()); }
 
     QString Readable() const {
-        const QString text = edit()->FieldText();
+        QString text = edit()->FieldText();
         for (QChar c : text)
             if (c.isDigit()) return text;
         return QString();

@@ -142,9 +142,8 @@ void AboutBox::ShowOSVersion() {
 
 void AboutBox::onHomePagePressed() {
     // Any button. Nothing is reported when no browser is known or it does not start.
-    const std::string command = GetDefaultBrowser();
-    if (command.empty()) return;
-    StartProgram(BrowserArguments(command, kAddress));
+    const std::vector<std::string> arguments = DefaultBrowserArguments(kAddress);
+    if (!arguments.empty()) StartProgram(arguments);
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
