@@ -21,6 +21,7 @@ void Application::CreateForms() {
 }
 
 int Application::Run() {
+    main_->PlaceOnScreen();
     main_->show();
     // The window icon is decoded once the window is up, not before it.
     QTimer::singleShot(0, [] {

@@ -7,8 +7,10 @@ namespace trigolo {
 
 using TColor = std::uint32_t;
 
-inline constexpr TColor clWindow = 0xFF000005;   // window background
-inline constexpr TColor clBtnFace = 0xFF00000F;  // button face: read-only fields
+inline constexpr TColor clWindow = 0xFF000005;      // window background
+inline constexpr TColor clWindowText = 0xFF000008;  // text on the window background
+inline constexpr TColor clBtnFace = 0xFF00000F;     // button face: read-only fields
+inline constexpr TColor clBtnText = 0xFF000012;     // text on the button face
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clGray = 0x808080;

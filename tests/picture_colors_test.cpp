@@ -135,6 +135,59 @@ private slots:
         QVERIFY(real.size() >= 3);
     }
 
+    // Under a dark theme every label and every field reads at 4.5:1 or better at the default
+    // colours, and a theme change while the program runs is followed.
+    void darkThemesStayReadable() {
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        auto readable = [&](MainWindow& window) {
+            const QColor face = ToQColor(clBtnFace);
+            for (const char* name : {"Label1", "Label2", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
+                const QColor text = window.Control(name)->palette().color(QPalette::WindowText);
+                QVERIFY2(Contrast(text, face) >= 4.5,
+                         qPrintable(QString(name) + " " + text.name() + " on " + face.name()));
+            }
+            for (int f = 1; f <= 6; ++f) {
+                const QPalette p = window.Edit(f)->palette();
+                QVERIFY2(Contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5,
+                         qPrintable(QString::number(f)));
+            }
+        };
+        QApplication::setPalette(dark);
+        open();
+        readable(*w);
+        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);  // read-only fields on the button face
+        readable(*w);
+        ColorDialog colors(dialogs);
+        colors.FieldColor = clWindow, colors.TextColor = clBlack;
+        colors.onShow();
+        const QPalette preview = colors.TestMask()->palette();
+        QVERIFY(Contrast(preview.color(QPalette::Text), preview.color(QPalette::Base)) >= 4.5);
+        // Back to the light theme while running: the same holds.
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        readable(*w);
+        // Two colours the user picked are kept as picked, readable or not.
+        w->FieldColor = RGBColor(255, 255, 0), w->TextColor = RGBColor(255, 255, 255);
+        w->UpdateColors();
+        QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), QColor(Qt::white));  // an editable field
+    }
+
+    // The designed place where it fits; otherwise wholly on the screen under the mouse.
+    void windowIsPlacedOnTheScreen() {
+        open();
+        w->move(272, 251);
+        w->PlaceOnScreen();
+        const QRect room = w->screen()->availableGeometry();
+        if (room.contains(QRect(272, 251, 752, 339 + 32))) QCOMPARE(w->pos(), QPoint(272, 251));
+        else QVERIFY2(room.contains(w->geometry()), qPrintable(QString("%1x%2").arg(room.width()).arg(room.height())));
+    }
+
     void missingAndBrokenFilesAreReportedAndTheWindowRuns() {
         const QString folder = workFolder(false);
         open();

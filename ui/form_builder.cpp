@@ -34,6 +34,7 @@ namespace {
 using K = ControlKind;
 
 void SetColors(QWidget* w, QPalette::ColorRole background, TColor back, TColor text) {
+    if (IsSystemColor(back) && IsSystemColor(text)) return;  // the inherited palette has them
     QPalette palette = w->palette();
     palette.setColor(background, ToQColor(back));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -71,12 +71,7 @@ void ColorDialog::showEvent(QShowEvent* event) {
 
 void ColorDialog::onShow() { ApplyPreview(); }
 
-void ColorDialog::ApplyPreview() {
-    QPalette palette = TestMask()->palette();
-    palette.setColor(QPalette::Base, ToQColor(FieldColor));
-    palette.setColor(QPalette::Text, ToQColor(TextColor));
-    TestMask()->setPalette(palette);
-}
+void ColorDialog::ApplyPreview() { ApplyFieldColors(TestMask(), FieldColor, TextColor); }
 
 void ColorDialog::onChooseBackground() {
     if (const auto chosen = dialogs_.ChooseColor(this)) {

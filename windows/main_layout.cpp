@@ -16,9 +16,10 @@ constexpr const char* kHelpText =
     "The values for the not marked boxes\n"
     "will be calculated";
 
-constexpr FontSpec kBold8{11, true};
-constexpr FontSpec kFieldLetter{16, true};
-constexpr FontSpec kGreek{17, true};
+// The value panel's labels are drawn in the theme's text colour on the theme's button face.
+constexpr FontSpec kBold8{11, true, clBtnText};
+constexpr FontSpec kFieldLetter{16, true, clBtnText};
+constexpr FontSpec kGreek{17, true, clBtnText};
 constexpr FontSpec kValue{16, true};
 constexpr FontSpec kMaker{13, true, clWhite};
 constexpr FontSpec kMemo{11, false, clYellow};

@@ -5,10 +5,14 @@
 #include <QBitmap>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "core/angle_text.h"
 #include "core/color_store.h"
@@ -160,7 +164,15 @@ std::string MainWindow::PictureFileName() const {
 
 void MainWindow::LoadPicture(const std::string& name) {
     const QImage image = trigolo::LoadPicture(name, PictureFolders());  // a failure keeps the picture shown before
-    ui_.picture->setPixmap(QPixmap::fromImage(image));
+    // On a scaled screen the bitmap is scaled once, smoothly, to the screen's pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1) {
+        QImage sharp = image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(ratio);
+        ui_.picture->setPixmap(QPixmap::fromImage(sharp));
+    } else {
+        ui_.picture->setPixmap(QPixmap::fromImage(image));
+    }
     ui_.picture->resize(image.size());
 }
 
@@ -193,6 +205,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::PlaceOnScreen() {
+    // Where the designed place holds the whole window (with its title bar) on a screen, it
+    // stays; otherwise the window goes to the middle of the screen under the mouse.
+    constexpr int kTitleBar = 32;
+    const QRect wanted(QPoint(kLeft, kTop), size() + QSize(0, kTitleBar));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&](QScreen* s) { return s->availableGeometry().contains(wanted); }))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    move(room.left() + std::max(0, (room.width() - wanted.width()) / 2),
+         room.top() + std::max(0, (room.height() - wanted.height()) / 2));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // A new desktop theme: the system colours of the fields follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange) Guarded([this] { UpdateColors(); });
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -239,11 +274,7 @@ void MainWindow::onMarksChanged() {
 void MainWindow::UpdateColors() {
     for (int f = 1; f <= kFieldCount; ++f) {
         ValueEdit* edit = ui_.fields[f];
-        QPalette palette = edit->palette();
-        const QColor back = ToQColor(edit->isReadOnly() ? clBtnFace : FieldColor);
-        palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Text, ToQColor(TextColor));
-        edit->setPalette(palette);
+        ApplyFieldColors(edit, edit->isReadOnly() ? clBtnFace : FieldColor, TextColor);
     }
 }
 

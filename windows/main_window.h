@@ -30,6 +30,8 @@ public:
     ~MainWindow() override;
 
     void SetAboutBox(AboutBox* box) { about_ = box; }
+    // Keeps the designed place where it fits on a screen, else centres on the mouse's screen.
+    void PlaceOnScreen();
 
     // The colours of the value fields.
     TColor FieldColor = clWindow;
@@ -78,6 +80,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# trigolo's own arguments, without any display: --help and --version answer and exit 0; no
+# display is one clear line and exit 1, never an abort; anything else is a usage error.
+set -uo pipefail
+bin=$1
+fail() { echo "FAIL: $*"; exit 1; }
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --help); [ $? = 0 ] || fail "--help"
+[[ $out == usage:* ]] || fail "--help printed '$out'"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version); [ $? = 0 ] || fail "--version"
+[[ $out == "trigolo "* ]] || fail "--version printed '$out'"
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>&1 >/dev/null); rc=$?
+[ $rc = 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ $err == "trigolo: no window can be opened"* ]] ||
+  fail "no display gave $rc: $err"
+err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>&1 >/dev/null); rc=$?
+[ $rc = 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "an unreachable display gave $rc: $err"
+for args in "--bogus" "file.txt" "-style"; do
+  err=$("$bin" $args 2>&1 >/dev/null); rc=$?
+  [ $rc = 2 ] && [[ $err == *usage:* ]] || fail "'$args' gave $rc: $err"
+done
+echo "ok: --help, --version, no display, unreachable display, bad arguments"
