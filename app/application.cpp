@@ -27,7 +27,6 @@ int Application::Run() {
     QTimer::singleShot(0, [] {
         QIcon icon;
         icon.addFile(QStringLiteral(":/trigolo/icon-48.png"));
-        icon.addFile(QStringLiteral(":/trigolo/icon-256.png"));
         QApplication::setWindowIcon(icon);
     });
     return QApplication::exec();
