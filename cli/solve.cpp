@@ -222,6 +222,7 @@ std::string RefusalText(const Outcome& outcome) { return PlainLines(outcome.text
 
 std::string TextLines(const Outcome& o, bool full) {
     std::string out;
+    if (o.kind != Outcome::Kind::Solved) return out;  // a refusal or a fault has no values
     for (int f = 1; f <= kFieldCount; ++f) {
         const auto i = static_cast<std::size_t>(f);
         out += kFieldNames[i];

@@ -49,8 +49,8 @@ struct Outcome {
 
 Outcome Solve(const Given& given, bool dms);
 
-// Output forms. Lines end with "\n"; a message's own line breaks are kept in Text and
-// written as "\n" escapes on a batch line.
+// Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
+// and written as "\n" escapes on a batch line.
 std::string TextLines(const Outcome& outcome, bool full);
 std::string BatchLine(const Outcome& outcome, bool full);
 std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
