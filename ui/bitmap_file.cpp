@@ -71,7 +71,9 @@ std::vector<std::string> PictureFolders() {
 
 QImage LoadPicture(const std::string& name, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
-        const std::string path = folder.empty() ? name : folder + "/" + name;
+        std::string path = folder;
+        if (!path.empty()) path += '/';
+        path += name;
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return LoadBitmapFile(path);
     }
