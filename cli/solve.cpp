@@ -7,6 +7,7 @@
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
 #include "runtime/number_text.h"
+#include "runtime/utf8.h"
 
 namespace trigolo::cli {
 
@@ -56,6 +57,21 @@ void CheckNumberText(std::string_view name, std::string_view text) {
         if (ch == ',') throw UsageError(std::string(name) + ": use a point as the decimal separator");
         throw UsageError(std::string(name) + ": a value holds only digits and at most one point");
     }
+}
+
+// An angle with --dms as its field holds it: twelve places, "DD°MM'SS''HH", digits or
+// blanks at the digit places.
+void CheckDmsText(std::string_view name, std::string_view text) {
+    const std::u32string places = ToUtf32(text);
+    bool fits = places.size() == 12;
+    for (std::size_t i = 0; fits && i < places.size(); ++i) {
+        const char32_t c = places[i];
+        if (i == 2) fits = c == U'°';
+        else if (i == 5 || i == 8 || i == 9) fits = c == U'\'';
+        else fits = c == U' ' || (c >= U'0' && c <= U'9');
+    }
+    if (!fits)
+        throw UsageError(std::string(name) + ": with --dms an angle is written as its field holds it, 36°52'11''63");
 }
 
 // A view of the window for one Calculate: the two marked fields hold their texts.
@@ -152,7 +168,8 @@ Given ParseGiven(std::span<const std::string_view> words, bool dms) {
         const int field = FieldOfName(name);
         if (field == 0) throw UsageError("unknown name \"" + std::string(name) + "\" (a b c h alpha beta)");
         if (i == 1 && given.field[0] == field) throw UsageError(std::string(name) + " is given twice");
-        if (!(dms && IsAngle(field))) CheckNumberText(name, value);
+        if (dms && IsAngle(field)) CheckDmsText(name, value);
+        else CheckNumberText(name, value);
         given.field[i] = field;
         given.text[i] = std::string(value);
     }

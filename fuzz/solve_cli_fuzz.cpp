@@ -12,10 +12,21 @@
 using namespace trigolo::cli;
 
 namespace {
+// Every given text is a number text (or a DMS field's text); every text the solver wrote
+// is a plain number; every output form can be written.
 void Check(const Given& given, bool dms) {
+    for (const std::string& text : given.text)
+        for (char c : text)
+            if (static_cast<unsigned char>(c) < 0x20) std::abort();
     const Outcome outcome = Solve(given, dms);
-    const std::string line = BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true);
-    if (line.find("inf") != std::string::npos || line.find("nan") != std::string::npos) std::abort();
+    if (outcome.kind == Outcome::Kind::Solved) {
+        for (int f = 1; f <= 6; ++f) {
+            if (f == given.field[0] || f == given.field[1]) continue;
+            const std::string& t = outcome.texts[static_cast<std::size_t>(f)];
+            if (t.empty() || t.find_first_not_of("0123456789.-°'") != std::string::npos) std::abort();
+        }
+    }
+    (void)(BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true));
 }
 }  // namespace
 

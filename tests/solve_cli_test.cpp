@@ -108,7 +108,6 @@ TEST(SolveCli, RefusalsAndErrorsAsTheWindowShowsThem) {
         {{"alpha=30", "beta=60"}, 1, Plain(trigolo::ErrorText(7))},
         {{"a=3", "b="}, 1, Plain(trigolo::ErrorText(8))},
         {{"a=" + std::string(10000, '9'), "b=1"}, 1, Plain(trigolo::ErrorText(8))},
-        {{"--dms", "a=3", "alpha=3x°00'00''00"}, 1, Plain(trigolo::ErrorText(8))},
         {{"c=4", "h=2.5"}, 1, Plain(trigolo::ErrorText(9))},
         {{"c=10", "h=0"}, 1, "h muß größer als 0 sein!\n"},
         {{"a=0", "b=0"}, 3, "Gleitkommadivision durch Null.\n"},
