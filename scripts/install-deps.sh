@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core xvfb xauth xdotool xclip imagemagick locales
           desktop-file-utils appstream lintian dpkg-dev file
-          clang-format clang-tidy dbus at-spi2-core python3-pyatspi)
+          clang-format clang-tidy dbus at-spi2-core python3-pyatspi x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
