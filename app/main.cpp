@@ -5,10 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "app/application.h"
@@ -32,15 +30,9 @@ int QtOptionValues(std::string_view arg) {
     return -1;
 }
 
-// Before a window can be opened a fatal Qt message (no display to connect to) ends the
-// program with one clear line instead of an abort; Qt's own lines before it are kept back.
-bool gStarted = false;
-void EarlyMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (gStarted) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-        if (type == QtFatalMsg) std::abort();
-        return;
-    }
+// Until the application object stands, a fatal Qt message (no display to connect to) ends
+// the program with one clear line instead of an abort; Qt's own lines before it are kept back.
+void EarlyMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "trigolo: no window can be opened: no display could be reached (DISPLAY=%s)\n",
@@ -51,6 +43,7 @@ void EarlyMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -67,11 +60,9 @@ int main(int argc, char** argv) {
                          argv[i], kUsage);
             return 2;
         }
+        platformChosen = platformChosen || arg == "-platform" || arg == "--platform";
         i += values;
     }
-    const bool platformChosen =
-        std::getenv("QT_QPA_PLATFORM") != nullptr ||
-        std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "-platform"); });
     if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("trigolo: no window can be opened: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
         return 1;
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(EarlyMessages);
 
     QApplication app(argc, argv);
-    gStarted = true;
+    qInstallMessageHandler(nullptr);  // Qt's own output from here on
     QApplication::setApplicationName("Trigolo");
     QApplication::setApplicationVersion(TRIGOLO_VERSION);
     // Docks and task bars tie the window to its desktop entry by this name.

@@ -28,12 +28,7 @@ int RunBatch(const Options& options) {
         } catch (const UsageError& e) {
             anyFailed = true;
             if (options.json) {
-                Outcome bad;
-                bad.kind = Outcome::Kind::Fault;
-                bad.text = e.what();
-                std::string object = JsonObject(line, bad, false);
-                object.replace(object.find("\"error\""), 7, "\"usage\"");
-                out += object;
+                out += JsonUsage(line, e.what());
             } else {
                 out += std::string("!U\t") + e.what() + "\n";
             }

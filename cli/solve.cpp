@@ -128,17 +128,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-// The message with its CR LF line breaks as plain ones.
-std::string PlainLines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
-
 struct Extra {
     const char* name;
     Extended value;
@@ -235,7 +224,7 @@ Outcome Solve(const Given& given, bool dms) {
     return out;
 }
 
-std::string RefusalText(const Outcome& outcome) { return PlainLines(outcome.text) + "\n"; }
+std::string RefusalText(const Outcome& outcome) { return PlainLineBreaks(outcome.text) + "\n"; }
 
 std::string TextLines(const Outcome& o, bool full) {
     std::string out;
@@ -267,7 +256,7 @@ std::string BatchLine(const Outcome& o, bool full) {
     switch (o.kind) {
         case Outcome::Kind::Refused:
             out = "!" + std::to_string(o.message) + "\t";
-            AppendEscaped(out, PlainLines(o.text));
+            AppendEscaped(out, PlainLineBreaks(o.text));
             break;
         case Outcome::Kind::Fault:
             out = "!E\t";
@@ -289,6 +278,15 @@ std::string BatchLine(const Outcome& o, bool full) {
     return out;
 }
 
+std::string JsonUsage(std::string_view input, std::string_view message) {
+    std::string out = "{\"input\":\"";
+    AppendEscaped(out, input);
+    out += "\",\"usage\":\"";
+    AppendEscaped(out, message);
+    out += "\"}\n";
+    return out;
+}
+
 std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
     std::string out = "{\"input\":\"";
     AppendEscaped(out, input);
@@ -298,7 +296,7 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
             out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
             out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
             out += "\",\"text\":\"";
-            AppendEscaped(out, PlainLines(o.text));
+            AppendEscaped(out, PlainLineBreaks(o.text));
             out += "\"}";
             break;
         case Outcome::Kind::Fault:

@@ -54,10 +54,9 @@ Outcome Solve(const Given& given, bool dms);
 std::string TextLines(const Outcome& outcome, bool full);
 std::string BatchLine(const Outcome& outcome, bool full);
 std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
-std::string RefusalText(const Outcome& outcome);  // for standard error: caption-free text
-
-// Field names in output order, and the extra quantities of --full.
-inline constexpr std::array<const char*, 7> kFieldNames = {"", "a", "b", "c", "h", "alpha", "beta"};
+std::string RefusalText(const Outcome& outcome);
+// A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
+std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text
 
 extern const char* const kUsage;
 extern const char* const kHelp;

@@ -31,6 +31,16 @@ const std::string& ErrorText(int number) {
     return kErrorTexts[static_cast<std::size_t>(number - 1)];
 }
 
+std::string PlainLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
 MessageKind KindOfMessage(int number) { return number == 8 ? MessageKind::Warning : MessageKind::Error; }
 
 }  // namespace trigolo

@@ -9,6 +9,9 @@ enum class MessageKind { Error, Warning };
 // Text of message 1..9; several lines are joined by CR LF, no trailing line break.
 const std::string& ErrorText(int number);
 
+// A message as shown: its CR LF line breaks as plain ones.
+std::string PlainLineBreaks(const std::string& text);
+
 // Message 8 (unreadable input) is a warning, every other one an error.
 MessageKind KindOfMessage(int number);
 

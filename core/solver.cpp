@@ -51,6 +51,11 @@ void TriangleSolver::Calculate() {
     std::fill(FieldTyped.begin(), FieldTyped.end(), false);
 }
 
+Extended TriangleSolver::ReadField(int field, const std::string& text) const {
+    if (!IsAngleField(field)) return StrToFloat(text);
+    return StrToFloat(DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text));
+}
+
 bool TriangleSolver::ReadKnownValues() {
     int k = 0;
     for (int t = 1; t <= kFieldCount; ++t) {
@@ -62,9 +67,7 @@ bool TriangleSolver::ReadKnownValues() {
         if (FieldTyped[t]) {
             Extended value = 0;
             try {
-                std::string text = view_.FieldText(t);
-                if (IsAngleField(t)) text = DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text);
-                value = StrToFloat(text);
+                value = ReadField(t, view_.FieldText(t));
             } catch (const ConvertError&) {
                 return false;
             }

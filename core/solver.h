@@ -13,6 +13,8 @@ namespace trigolo {
 
 // Field numbers: 1 a, 2 b, 3 c, 4 h, 5 alpha, 6 beta.
 inline constexpr int kFieldCount = 6;
+// The fields' names by number, as the command line and Copy all write them.
+inline constexpr std::array<const char*, 7> kFieldNames = {"", "a", "b", "c", "h", "alpha", "beta"};
 
 class SolverView {
 public:
@@ -38,6 +40,10 @@ public:
     void Calculate();
 
     const SearchStats& LastSearch() const { return lastSearch_; }
+
+    // A field's text as the solver reads it: an angle through its notation. ConvertError
+    // when it reads as no number.
+    Extended ReadField(int field, const std::string& text) const;
 
     // Pattern "0." followed by max(4, L - P) + 1 zeros for a height text.
     static std::string PrecisionPattern(const std::string& text);

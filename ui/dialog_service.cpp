@@ -17,8 +17,8 @@ void Box(QWidget* parent, QMessageBox::Icon icon, const char* caption, const QSt
 }  // namespace
 
 QString DisplayText(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const std::string plain = PlainLineBreaks(text);
+    return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
 }
 
 void QtDialogService::MessageDlg(QWidget* parent, const QString& text, MessageKind kind) {

@@ -163,7 +163,7 @@ std::string MainWindow::PictureFileName() const {
 }
 
 void MainWindow::LoadPicture(const std::string& name) {
-    const QImage image = trigolo::LoadPicture(name, PictureFolders());  // a failure keeps the picture shown before
+    const QImage image = trigolo::LoadPicture(name, pictureFolders_);  // a failure keeps the picture shown before
     // On a scaled screen the bitmap is scaled once, smoothly, to the screen's pixels.
     const qreal ratio = devicePixelRatioF();
     if (ratio > 1) {
@@ -310,19 +310,16 @@ std::string MainWindow::AllValuesTable() const {
     // number is given as it stands.
     std::string table;
     for (int f = 1; f <= kFieldCount; ++f) {
-        static const char* const names[] = {"", "a", "b", "c", "h", "alpha", "beta"};
         std::string value = FormatSignificant(solver_.KeptValue[static_cast<std::size_t>(f)]);
         if (solver_.FieldTyped[static_cast<std::size_t>(f)]) {
             const std::string text = FieldText(f);
             try {
-                const bool angle = f >= 5;
-                value = FormatSignificant(StrToFloat(
-                    angle ? (solver_.DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text)) : text));
+                value = FormatSignificant(solver_.ReadField(f, text));
             } catch (const ConvertError&) {
                 value = text;
             }
         }
-        table += std::string(names[f]) + "\t" + value + "\n";
+        table += std::string(kFieldNames[static_cast<std::size_t>(f)]) + "\t" + value + "\n";
     }
     return table;
 }

@@ -5,9 +5,11 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/solver.h"
 #include "runtime/tcolor.h"
+#include "ui/bitmap_file.h"
 
 class QLabel;
 class QPushButton;
@@ -110,6 +112,8 @@ private:
 
     std::map<std::string, QWidget*> controls_;
     Controls ui_;
+    // Where the pictures are looked for, found once: every press loads a picture again.
+    const std::vector<std::string> pictureFolders_ = PictureFolders();
     AboutBox* about_ = nullptr;
     bool shown_ = false;
 };
