@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
-#include "windows/about_box.h"
-#include "windows/color_dialog.h"
+#include "ui/bitmap_file.h"
 #include "windows/main_window.h"
 
 namespace trigolo {
@@ -13,21 +13,14 @@ namespace trigolo {
 Application::Application(DialogService& dialogs) : dialogs_(dialogs) {}
 Application::~Application() = default;
 
-void Application::CreateForms() {
-    main_ = std::make_unique<MainWindow>(dialogs_);
-    about_ = std::make_unique<AboutBox>(dialogs_);
-    colors_ = std::make_unique<ColorDialog>(dialogs_);
-    main_->SetAboutBox(about_.get());
-}
+void Application::CreateForms() { main_ = std::make_unique<MainWindow>(dialogs_); }
 
 int Application::Run() {
     main_->PlaceOnScreen();
     main_->show();
     // The window icon is decoded once the window is up, not before it.
     QTimer::singleShot(0, [] {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/trigolo/icon-48.png"));
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(QPixmap::fromImage(ResourceImage(QStringLiteral(":/trigolo/icon-48.png"), "png")));
     });
     return QApplication::exec();
 }

@@ -48,7 +48,8 @@ BitmapInfo CheckBitmap(std::span<const std::uint8_t> file) {
         compression = U32(file, 30);
         colorsUsed = U32(file, 46);
     }
-    if (height < 0) height = -height;  // top-down rows
+    info.topDown = height < 0;
+    if (height < 0) height = -height;
     Require(planes == 1);
     Require(width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide);
     Require(width * height <= kMaxBitmapPixels);
@@ -78,6 +79,12 @@ BitmapInfo CheckBitmap(std::span<const std::uint8_t> file) {
 
     info.width = static_cast<std::int32_t>(width);
     info.height = static_cast<std::int32_t>(height);
+    info.bitFields = compression == 3;
+    info.paletteOffset = static_cast<std::size_t>(afterHeader);
+    info.paletteEntry = paletteEntry;
+    info.paletteColors = static_cast<std::size_t>(paletteColors);
+    info.pixelOffset = static_cast<std::size_t>(pixelOffset);
+    info.stride = static_cast<std::size_t>(stride);
     return info;
 }
 

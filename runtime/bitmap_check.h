@@ -17,6 +17,13 @@ public:
 struct BitmapInfo {
     std::int32_t width = 0, height = 0;  // height as positive; top-down rows are allowed
     int bitsPerPixel = 0;
+    bool topDown = false;           // rows stored from the top (a negative height)
+    bool bitFields = false;         // 16 or 32 bits with colour masks
+    std::size_t paletteOffset = 0;  // where the palette starts, and its entries'
+    std::size_t paletteEntry = 4;   //   size (3 for the core header) and count
+    std::size_t paletteColors = 0;
+    std::size_t pixelOffset = 0;  // where the rows start, and each row's bytes
+    std::size_t stride = 0;
 };
 
 inline constexpr std::int32_t kMaxBitmapSide = 8192;

@@ -124,14 +124,14 @@ private slots:
             return ModalResult::Ok;
         };
         MainWindow w(dialogs);
-        AboutBox box(dialogs);
-        w.SetAboutBox(&box);
+        QVERIFY(!w.findChild<AboutBox*>());  // made when first opened, not before
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
         QTest::keyClick(&w, Qt::Key_F1);
         QTest::mouseClick(w.Control("Image2"), Qt::LeftButton);
         QCOMPARE(shown, (QStringList{"AboutBox", "AboutBox"}));
+        QCOMPARE(w.findChildren<AboutBox*>().size(), 1);  // the same box both times
     }
 };
 

@@ -1,5 +1,7 @@
 // The triangle picture with its up-down controls, and the colours: store, dialog, flow.
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -106,6 +108,42 @@ private slots:
         QFile::copy(QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_LU.bmp"), folder + "/Dreieck_RO.bmp");
         upDown()->Press(true);
         QCOMPARE(shown(), file("Dreieck_LU.bmp"));
+    }
+
+    // The program decodes plain bitmaps itself: every depth and row order, and both header
+    // kinds, must give the very pixels Qt's own reader gives.
+    void bitmapsDecodeAsQtsReaderDoes() {
+        struct Case {
+            int bpp;
+            bool topDown, coreHeader;
+        };
+        for (const Case c : {Case{1, false, false}, Case{4, false, false}, Case{8, false, false},
+                             Case{24, false, false}, Case{32, false, false}, Case{8, true, false},
+                             Case{24, true, false}, Case{4, false, true}, Case{24, false, true}}) {
+            const int width = 13, height = 5, colors = c.bpp <= 8 ? 1 << c.bpp : 0;
+            const int entry = c.coreHeader ? 3 : 4, header = c.coreHeader ? 12 : 40;
+            const int stride = (width * c.bpp + 31) / 32 * 4, offset = 14 + header + colors * entry;
+            QByteArray bmp(offset + stride * height, '\0');
+            auto put = [&](int at, quint32 v, int n) {
+                for (int i = 0; i < n; ++i) bmp[at + i] = char(v >> (8 * i));
+            };
+            bmp[0] = 'B', bmp[1] = 'M';
+            put(2, quint32(bmp.size()), 4), put(10, quint32(offset), 4), put(14, quint32(header), 4);
+            if (c.coreHeader) {
+                put(18, width, 2), put(20, height, 2), put(22, 1, 2), put(24, quint32(c.bpp), 2);
+            } else {
+                put(18, width, 4), put(22, quint32(c.topDown ? -height : height), 4), put(26, 1, 2);
+                put(28, quint32(c.bpp), 2);
+            }
+            for (int i = 0; i < colors; ++i) put(14 + header + i * entry, quint32(i * 0x0b1d3f + 0x102030), 3);
+            for (int i = offset; i < bmp.size(); ++i) bmp[i] = char(i * 37 + i / 7);
+            QBuffer buffer(&bmp);
+            QImageReader qt(&buffer, "bmp");
+            const QImage expected = qt.read().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!expected.isNull(), qPrintable(QString::number(c.bpp)));
+            QCOMPARE(DecodeImage(bmp, "bmp"), expected);
+        }
+        QVERIFY(DecodeImage("BM not a bitmap", "bmp").isNull());
     }
 
     // The working folder first, then the installed data folders, then the program's folder;

@@ -4,12 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QStandardPaths>
 
 #include "runtime/bitmap_check.h"
@@ -41,20 +47,79 @@ QImage LoadBitmapFile(const std::string& name) {
         ::close(fd);
         throw BitmapError();
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+        done += n;
     }
     ::close(fd);
-    bytes.resize(done);
-    CheckBitmap(bytes);
-    QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    bytes.truncate(done);
+    QImage image = DecodeImage(bytes, "bmp");
     if (image.isNull()) throw BitmapError();
     return image;
+}
+
+namespace {
+
+// Rows of palette indices or of blue-green-red bytes, as paint programs write them, straight
+// into the screen's pixel format; an index beyond the palette shows black.
+QImage UncompressedBitmap(std::span<const std::uint8_t> file, const BitmapInfo& info) {
+    std::array<QRgb, 256> palette{};
+    palette.fill(qRgb(0, 0, 0));
+    for (std::size_t i = 0; i < info.paletteColors && i < palette.size(); ++i) {
+        const std::uint8_t* entry = &file[info.paletteOffset + i * info.paletteEntry];
+        palette[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    QImage image(info.width, info.height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const int bpp = info.bitsPerPixel;
+    for (int y = 0; y < info.height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(info.topDown ? y : info.height - 1 - y);
+        const std::uint8_t* in = &file[info.pixelOffset + row * info.stride];
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < info.width; ++x) {
+            if (bpp >= 24) {
+                const std::uint8_t* p = in + static_cast<std::size_t>(x) * (bpp / 8);
+                out[x] = qRgb(p[2], p[1], p[0]);
+            } else {
+                const std::size_t bit = static_cast<std::size_t>(x) * bpp;
+                const unsigned index = (in[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+                out[x] = palette[index];
+            }
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage DecodeImage(const QByteArray& bytes, const char* format) {
+    if (std::string_view(format) == "bmp") {
+        const std::span file(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size()));
+        BitmapInfo info;
+        try {
+            info = CheckBitmap(file);
+        } catch (const BitmapError&) {
+            return QImage();
+        }
+        // Colour masks (16 and 32 bits with bit fields) are left to Qt's reader.
+        if (!info.bitFields && info.bitsPerPixel != 16) return UncompressedBitmap(file, info);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage ResourceImage(const QString& path, const char* format) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? DecodeImage(file.readAll(), format) : QImage();
 }
 
 std::vector<std::string> PictureFolders() {

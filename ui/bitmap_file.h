@@ -10,6 +10,14 @@ namespace trigolo {
 
 QImage LoadBitmapFile(const std::string& name);
 
+// Decodes bytes of the named format ("bmp", "png") with Qt's built-in reader only; a null
+// image when they are not of it. (Letting Qt guess the format loads and starts every image
+// plug-in, JPEG's library included: a megabyte at start-up.)
+QImage DecodeImage(const QByteArray& bytes, const char* format);
+
+// An image the program carries in its resources (":/trigolo/…").
+QImage ResourceImage(const QString& path, const char* format);
+
 // The folders a picture is looked for in, in order: the working folder (""), the installed
 // data folders (trigolo/ under each XDG data folder, and ../share/trigolo beside the
 // program), the program's own folder.

@@ -3,12 +3,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "ui/button_glyph.h"
 #include "ui/colors.h"
 #include "ui/framed_panel.h"
 #include "ui/mask_edit.h"
@@ -92,12 +91,8 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
         case K::Button: {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(true);  // Enter presses a button only while it has the focus
-            if (row.kind == K::CloseButton || row.kind == K::OkButton) {
-                // The style's icon comes from the icon theme, whose lookup costs more than the
-                // rest of the window: fetch it once the window is up.
-                const auto icon = row.kind == K::CloseButton ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton;
-                QTimer::singleShot(0, button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
-            }
+            if (row.kind == K::CloseButton || row.kind == K::OkButton)
+                button->setIcon(ButtonGlyphIcon(row.kind == K::CloseButton ? ButtonGlyph::Close : ButtonGlyph::Ok));
             return button;
         }
         case K::CheckBox: {

@@ -9,6 +9,7 @@
 #include "core/maker_settings.h"
 #include "runtime/process.h"
 #include "runtime/system_info.h"
+#include "ui/bitmap_file.h"
 #include "ui/form_builder.h"
 #include "ui/framed_panel.h"
 #include "ui/guard.h"
@@ -150,7 +151,7 @@ void AboutBox::showEvent(QShowEvent* event) {
     if (!bannerLoaded_) {
         // The banner is decoded when the box is first shown, not at start-up.
         bannerLoaded_ = true;
-        ui_.banner->setPixmap(QPixmap(QStringLiteral(":/trigolo/Banner.bmp")));
+        ui_.banner->setPixmap(QPixmap::fromImage(ResourceImage(QStringLiteral(":/trigolo/Banner.bmp"), "bmp")));
     }
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

@@ -150,7 +150,7 @@ void MainWindow::onCreate() {
 void MainWindow::ShowLogo() {
     // The logo is part of the window, stretched and drawn transparent: its bottom-left
     // pixel's colour shows the panel behind.
-    QImage logo(QStringLiteral(":/trigolo/Logo.bmp"));
+    const QImage logo = ResourceImage(QStringLiteral(":/trigolo/Logo.bmp"), "bmp");
     if (logo.isNull()) return;
     QPixmap pixmap = QPixmap::fromImage(logo);
     pixmap.setMask(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskInColor)));
@@ -163,17 +163,16 @@ std::string MainWindow::PictureFileName() const {
 }
 
 void MainWindow::LoadPicture(const std::string& name) {
-    const QImage image = trigolo::LoadPicture(name, pictureFolders_);  // a failure keeps the picture shown before
+    QImage image = trigolo::LoadPicture(name, pictureFolders_);  // a failure keeps the picture shown before
+    const QSize size = image.size();
     // On a scaled screen the bitmap is scaled once, smoothly, to the screen's pixels.
     const qreal ratio = devicePixelRatioF();
     if (ratio > 1) {
-        QImage sharp = image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        sharp.setDevicePixelRatio(ratio);
-        ui_.picture->setPixmap(QPixmap::fromImage(sharp));
-    } else {
-        ui_.picture->setPixmap(QPixmap::fromImage(image));
+        image = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
     }
-    ui_.picture->resize(image.size());
+    ui_.picture->setPixmap(QPixmap::fromImage(std::move(image)));  // handed over, not copied
+    ui_.picture->resize(size);
 }
 
 void MainWindow::ShowOrientation() {
@@ -373,7 +372,9 @@ void MainWindow::onColors() {
 void MainWindow::onHomePage() { dialogs_.OpenUrl(QUrl(QString::fromUtf8(maker::kHomePage))); }
 
 void MainWindow::onAbout() {
-    if (about_) dialogs_.ShowModal(*about_);
+    // Made on first use, then kept: the window comes up sooner, and the box opens as it was left.
+    if (!about_) about_ = std::make_unique<AboutBox>(dialogs_, this);
+    dialogs_.ShowModal(*about_);
 }
 
 bool MainWindow::IsMarked(int field) const { return ui_.marks[field]->isChecked(); }

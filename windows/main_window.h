@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ public:
     explicit MainWindow(DialogService& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void SetAboutBox(AboutBox* box) { about_ = box; }
     // Keeps the designed place where it fits on a screen, else centres on the mouse's screen.
     void PlaceOnScreen();
 
@@ -114,7 +114,7 @@ private:
     Controls ui_;
     // Where the pictures are looked for, found once: every press loads a picture again.
     const std::vector<std::string> pictureFolders_ = PictureFolders();
-    AboutBox* about_ = nullptr;
+    std::unique_ptr<AboutBox> about_;  // made when first opened
     bool shown_ = false;
 };
 
