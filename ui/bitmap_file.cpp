@@ -1,12 +1,14 @@
 #include "ui/bitmap_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +24,26 @@
 #include "runtime/german_texts.h"
 
 namespace trigolo {
+
+namespace {
+
+// Memory for a whole picture, its pages made in one call: it is all written at once, and
+// touching fresh pages one by one costs a page fault each.
+struct PopulatedPages {
+    explicit PopulatedPages(std::size_t n) : size(n) {
+        void* p = ::mmap(nullptr, n ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        data = p == MAP_FAILED ? nullptr : static_cast<uchar*>(p);
+    }
+    ~PopulatedPages() {
+        if (data) ::munmap(data, size ? size : 1);
+    }
+    PopulatedPages(const PopulatedPages&) = delete;
+    PopulatedPages& operator=(const PopulatedPages&) = delete;
+    uchar* data;
+    std::size_t size;
+};
+
+}  // namespace
 
 std::string FullPath(const std::string& name) {
     if (!name.empty() && name.front() == '/') return name;
@@ -47,16 +69,21 @@ QImage LoadBitmapFile(const std::string& name) {
         ::close(fd);
         throw BitmapError();
     }
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    PopulatedPages pages(static_cast<std::size_t>(st.st_size));
+    if (!pages.data) {
+        ::close(fd);
+        throw BitmapError();
+    }
+    const qsizetype fileSize = static_cast<qsizetype>(st.st_size);
     qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+    while (done < fileSize) {
+        const ssize_t n = ::read(fd, pages.data + done, static_cast<std::size_t>(fileSize - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += n;
     }
     ::close(fd);
-    bytes.truncate(done);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(pages.data), done);
     QImage image = DecodeImage(bytes, "bmp");
     if (image.isNull()) throw BitmapError();
     return image;
@@ -73,21 +100,28 @@ QImage UncompressedBitmap(std::span<const std::uint8_t> file, const BitmapInfo& 
         const std::uint8_t* entry = &file[info.paletteOffset + i * info.paletteEntry];
         palette[i] = qRgb(entry[2], entry[1], entry[0]);
     }
-    QImage image(info.width, info.height, QImage::Format_RGB32);
+    const std::size_t size = static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height) * 4;
+    auto pages = std::make_unique<PopulatedPages>(size);
+    if (!pages->data) return QImage();
+    // The image owns the pages from here on and gives them back when its last copy goes.
+    QImage image(
+        pages->data, info.width, info.height, info.width * 4, QImage::Format_RGB32,
+        [](void* p) { delete static_cast<PopulatedPages*>(p); }, pages.get());
     if (image.isNull()) return image;
+    pages.release();
     const int bpp = info.bitsPerPixel;
     for (int y = 0; y < info.height; ++y) {
         const std::size_t row = static_cast<std::size_t>(info.topDown ? y : info.height - 1 - y);
         const std::uint8_t* in = &file[info.pixelOffset + row * info.stride];
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < info.width; ++x) {
-            if (bpp >= 24) {
-                const std::uint8_t* p = in + static_cast<std::size_t>(x) * (bpp / 8);
-                out[x] = qRgb(p[2], p[1], p[0]);
-            } else {
-                const std::size_t bit = static_cast<std::size_t>(x) * bpp;
-                const unsigned index = (in[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
-                out[x] = palette[index];
+        if (bpp >= 24) {
+            const int step = bpp / 8;
+            for (int x = 0; x < info.width; ++x, in += step) out[x] = qRgb(in[2], in[1], in[0]);
+        } else {
+            const unsigned mask = (1u << bpp) - 1;
+            for (int x = 0; x < info.width; ++x) {
+                const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bpp);
+                out[x] = palette[(in[bit / 8] >> (8 - bpp - static_cast<int>(bit % 8))) & mask];
             }
         }
     }
