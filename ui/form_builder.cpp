@@ -115,6 +115,8 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
 
 ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     ControlMap byName;
+    // The form's face first: controls take it when they are made, so no other face is ever loaded.
+    form->setFont(LayoutFont(FontSpec{}));
     for (const ControlSpec& row : layout) {
         QWidget* parent = row.parent ? byName.at(row.parent) : form;
         QWidget* w = Create(row, parent);

@@ -99,7 +99,6 @@ AboutBox::AboutBox(DialogService& dialogs, QWidget* parent)
     setObjectName("AboutBox");
     setWindowTitle("Info");
     setFixedSize(343, 332);
-    setFont(LayoutFont(FontSpec{}));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 255));
     setPalette(palette);

@@ -51,7 +51,6 @@ ColorDialog::ColorDialog(DialogService& dialogs, QWidget* parent)
     setObjectName("Dlg_TGColor");
     setWindowTitle("Colors ...");
     setFixedSize(313, 214);
-    setFont(LayoutFont(FontSpec{}));
     ApplyAccessibility(controls_, kAccessible);
     ui_.frame->lower();
     ui_.ok->setDefault(true);  // Enter; the other buttons while they have the focus

@@ -49,7 +49,6 @@ MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     setWindowTitle("Trigolo");
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
-    setFont(LayoutFont(FontSpec{}));
 
     ApplyAccessibility(controls_, MainWindowAccessibility());
     ui_.values->SetBevels(Bevel::Raised, Bevel::Lowered, true);
