@@ -94,6 +94,7 @@ public:
             if (!walk) {
                 d /= 10;
                 down = !down;
+                if (solver_.steps_) stats.turns.push_back(s);
                 continue;
             }
             std::uint64_t j = 0;
@@ -260,8 +261,9 @@ private:
 void TriangleSolver::SolveCAndH() {
     const double cD = ToDouble(Given[1]);
     const double hD = ToDouble(Given[2]);
-    if (Guard(cD / 2 < hD, 9)) return;
+    if (Guard(cD / 2 < hD, 9, "{c} / 2 < {h}")) return;
     if (!(hD > 0)) {
+        if (steps_) steps_->Refused("{h} ≤ 0", kHeightNotPositive);
         view_.ShowMessage(kHeightNotPositive, MessageKind::Error);
         return;
     }
@@ -270,7 +272,10 @@ void TriangleSolver::SolveCAndH() {
     lastSearch_ = SearchStats{};
     Given[2] = cD;
     Given[1] = Given[1] - kFirstSearchStep;
-    if (HeightSearch(*this, cD, hD, pattern).Run()) {
+    const Extended start = Given[1];
+    const bool agreed = HeightSearch(*this, cD, hD, pattern).Run();
+    if (steps_) steps_->Search(start, lastSearch_.passes, lastSearch_.turns, agreed, Given[1]);
+    if (agreed) {
         SolveAAndC();  // the fields of the final trial, written once
     } else {
         lastSearch_.closedFormula = true;
@@ -284,11 +289,15 @@ void TriangleSolver::SolveCAndH() {
 void TriangleSolver::ClosedFormula(double cD, double hD) {
     const Extended cc = static_cast<Extended>(cD) * cD, ch2 = 2.0L * cD * hD;
     const Extended sum = std::sqrt(cc + ch2), diff = std::sqrt(std::max<Extended>(cc - ch2, 0));
+    Begin("a", "(√({c}² + 2·{c}·{h}) + √({c}² − 2·{c}·{h})) / 2");
     Given[1] = a = (sum + diff) / 2;
+    Done(a);
     c = cD;
     // (sum − diff) / 2 cancels for a small height; c·h / a does not, but can round above a
     // where the legs are equal.
-    WriteLength(2, b = diff < sum / 2 ? (sum - diff) / 2 : Div(Mul(c, hD), a));
+    const bool small = diff < sum / 2;
+    Begin("b", small ? "(√({c}² + 2·{c}·{h}) − √({c}² − 2·{c}·{h})) / 2" : "{c}·{h} / {a}");
+    WriteLength(2, b = small ? (sum - diff) / 2 : Div(Mul(c, hD), a));
     CalcHeight(), CalcAlphaFromSides(), CalcBeta();
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/messages.h"
+#include "core/steps.h"
 #include "runtime/extended.h"
 
 namespace trigolo {
@@ -30,6 +32,7 @@ public:
 struct SearchStats {
     std::uint64_t passes = 0;    // loop passes of the step search (turns included)
     bool closedFormula = false;  // the step search could not agree; closed formula used
+    std::vector<Extended> turns;  // the trials it turned at (kept only while steps are logged)
 };
 
 class TriangleSolver {
@@ -40,6 +43,9 @@ public:
     void Calculate();
 
     const SearchStats& LastSearch() const { return lastSearch_; }
+
+    // Logs the steps of every Calculate into log from now on (nullptr: no more).
+    void LogSteps(StepLog* log) { steps_ = log; }
 
     // A field's text as the solver reads it: an angle through its notation. ConvertError
     // when it reads as no number.
@@ -60,7 +66,7 @@ private:
     friend class HeightSearch;
 
     bool ReadKnownValues();
-    void Dispatch();
+    bool Dispatch();  // false when the marks make no case
 
     void CalcSideA();
     void CalcSideB();
@@ -90,10 +96,17 @@ private:
 
     void ShowAngle(int field, Extended v);
     void WriteLength(int field, Extended v);  // keeps and writes a length "0.0000"
-    bool Guard(bool condition, int message);
+    bool Guard(bool condition, int message, const char* shownCondition);
+    void Begin(const char* quantity, const char* formula) {
+        if (steps_) steps_->Begin(quantity, formula);
+    }
+    void Done(Extended value) {
+        if (steps_) steps_->Done(value);
+    }
 
     SolverView& view_;
     SearchStats lastSearch_;
+    StepLog* steps_ = nullptr;
 };
 
 // Formulas shared by the steps and the search; errors leave as FloatError.
@@ -102,7 +115,8 @@ Extended OtherLeg(Extended hypotenuse, Extended leg);  // Root(2, c² − leg²)
 struct Height {
     Extended q, p, h;
 };
-Height HeightOnHypotenuse(Extended a, Extended b, Extended c);  // q, p, then h
+// q, p, then h; logs q and p and begins h when a log is given.
+Height HeightOnHypotenuse(Extended a, Extended b, Extended c, StepLog* log = nullptr);
 }  // namespace formulas
 
 // The hypotenuse-and-height search's first step and its trial sequence, shared with the

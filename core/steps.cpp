@@ -1,0 +1,173 @@
+#include "core/steps.h"
+
+#include "core/angle_text.h"
+#include "runtime/float_error.h"
+#include "runtime/number_text.h"
+
+namespace trigolo {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kSymbols = {"a", "b", "c", "h", "p", "q", "α", "β"};
+// Field 1..6 to its symbol's slot.
+constexpr std::array<std::size_t, 7> kFieldSlot = {0, 0, 1, 2, 3, 6, 7};
+
+std::size_t SlotOf(std::string_view symbol) {
+    for (std::size_t i = 0; i < kSymbols.size(); ++i)
+        if (kSymbols[i] == symbol) return i;
+    return kSymbols.size();
+}
+
+bool IsAngle(std::string_view quantity) { return quantity == "α" || quantity == "β"; }
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (const char ch : text)
+        if (ch != ' ') out += ch;
+    return out;
+}
+
+std::string Significant(Extended value) {
+    try {
+        return FormatSignificant(value);
+    } catch (const FloatError&) {
+        return value != value ? "nan" : value < 0 ? "-inf" : "inf";
+    }
+}
+
+}  // namespace
+
+std::string_view StepLog::Symbol(std::size_t slot) { return slot < kSymbols.size() ? kSymbols[slot] : ""; }
+
+void StepLog::Start(bool decimalNotation) {
+    *this = StepLog{};
+    decimal_ = decimalNotation;
+}
+
+void StepLog::Given(int field, const std::string& fieldText, Extended value, bool readFromText) {
+    if (field < 1 || field > 6) return;
+    givenText_[static_cast<std::size_t>(field)] = fieldText;
+    std::string text;
+    if (!readFromText) text = Significant(value) + (field >= 5 ? "°" : "");
+    else if (field <= 4) text = WithoutBlanks(fieldText);
+    else if (decimal_) text = WithoutBlanks(DecimalAngleNumber(fieldText)) + "°";
+    else text = fieldText;  // degrees, minutes, seconds and hundredths as shown
+    operand_[kFieldSlot[static_cast<std::size_t>(field)]] = text;
+}
+
+void StepLog::Begin(std::string_view quantity, std::string_view formula) {
+    SolverStep step;
+    step.quantity = quantity;
+    step.formula = Substitute(formula, true);
+    step.substituted = Substitute(formula, false);
+    steps_.push_back(std::move(step));
+    pending_ = true;
+}
+
+void StepLog::Done(Extended value, int field, const std::string& shown) {
+    if (!pending_) {
+        Shown(field, shown);
+        return;
+    }
+    pending_ = false;
+    SolverStep& step = steps_.back();
+    step.number = value;
+    step.value = ValueText(step.quantity, value);
+    step.field = field;
+    step.shown = shown;
+    SetOperand(step.quantity, step.value);
+}
+
+void StepLog::Shown(int field, const std::string& shown) {
+    if (field < 1 || field > 6) return;
+    const std::string_view symbol = kSymbols[kFieldSlot[static_cast<std::size_t>(field)]];
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+        if (it->quantity == symbol && it->kind != SolverStep::Kind::Refusal) {
+            it->field = field;
+            it->shown = shown;
+            return;
+        }
+    }
+}
+
+void StepLog::Search(Extended start, std::uint64_t passes, const std::vector<Extended>& turns, bool agreed,
+                     Extended result) {
+    SolverStep step;
+    step.kind = SolverStep::Kind::Search;
+    step.quantity = "a";
+    step.formula = "step search down from c − 0.1 until h's text agrees";
+    step.substituted = "from " + Significant(start) + ", " + std::to_string(passes) + (passes == 1 ? " pass" : " passes");
+    if (!turns.empty()) {
+        step.substituted += ", turned at ";
+        for (std::size_t i = 0; i < turns.size(); ++i) step.substituted += (i ? ", " : "") + Significant(turns[i]);
+    }
+    if (!agreed) {
+        step.substituted += ", no agreement: the closed formula follows";
+        steps_.push_back(std::move(step));
+        return;
+    }
+    step.number = result;
+    step.value = ValueText("a", result);
+    steps_.push_back(std::move(step));
+    SetOperand("a", steps_.back().value);
+}
+
+void StepLog::Refused(std::string_view condition, const std::string& message) {
+    pending_ = false;
+    SolverStep step;
+    step.kind = SolverStep::Kind::Refusal;
+    step.formula = Substitute(condition, true);
+    step.substituted = Substitute(condition, false);
+    step.message = message;
+    steps_.push_back(std::move(step));
+}
+
+void StepLog::Fault(const std::string& text) {
+    if (!pending_) steps_.emplace_back();
+    pending_ = false;
+    steps_.back().kind = SolverStep::Kind::Fault;
+    steps_.back().message = text;
+}
+
+void StepLog::Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta) {
+    final_ = {0, a, b, c, h, alpha, beta};
+    solved_ = true;
+}
+
+std::string StepLog::ValueText(std::string_view quantity, Extended value) const {
+    return Significant(value) + (IsAngle(quantity) ? "°" : "");
+}
+
+void StepLog::SetOperand(std::string_view quantity, std::string text) {
+    const std::size_t slot = SlotOf(quantity);
+    if (slot < operand_.size()) operand_[slot] = std::move(text);
+}
+
+std::string StepLog::Substitute(std::string_view formula, bool symbols) const {
+    std::string out;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const std::size_t close = formula[i] == '{' ? formula.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            out += formula[i];
+            continue;
+        }
+        const std::string_view name = formula.substr(i + 1, close - i - 1);
+        i = close;
+        const std::size_t slot = SlotOf(name);
+        if (slot >= operand_.size()) {  // not a symbol: the text as it stands
+            out += formula.substr(i - name.size() - 1, name.size() + 2);
+            continue;
+        }
+        if (symbols || operand_[slot].empty()) {
+            out += name;
+            continue;
+        }
+        const std::string& value = operand_[slot];
+        // An exponent or a sign is bracketed, so "²" and "·" bind to the whole number.
+        const bool bracket = value.find_first_of("e-") != std::string::npos;
+        out += bracket ? "(" + value + ")" : value;
+    }
+    return out;
+}
+
+}  // namespace trigolo
