@@ -24,7 +24,7 @@ int RunBatch(const Options& options) {
         if (first == std::string_view::npos || line[first] == '#') return;
         Outcome outcome;
         try {
-            outcome = Solve(ParseLine(line, options.dms), options.dms);
+            outcome = Solve(ParseLine(line, options.dms), options.dms, options.steps);
         } catch (const UsageError& e) {
             anyFailed = true;
             if (options.json) {
@@ -78,17 +78,23 @@ int main(int argc, char** argv) {
         }
         if (options.batch) return RunBatch(options);
 
-        const Outcome outcome = Solve(given, options.dms);
+        const Outcome outcome = Solve(given, options.dms, options.steps);
         std::string input;  // the values as given, for --json
         for (std::string_view a : args)
             if (!a.starts_with("-")) input += (input.empty() ? "" : " ") + std::string(a);
         if (options.json) Write(stdout, JsonObject(input, outcome, options.full));
         switch (outcome.kind) {
             case Outcome::Kind::Solved:
-                if (!options.json) Write(stdout, TextLines(outcome, options.full));
+                if (!options.json) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
                 return 0;
-            case Outcome::Kind::Refused: Write(stderr, RefusalText(outcome)); return 1;
-            case Outcome::Kind::Fault: Write(stderr, outcome.text + "\n"); return 3;
+            case Outcome::Kind::Refused:
+                if (!options.json) Write(stdout, StepsText(outcome));
+                Write(stderr, RefusalText(outcome));
+                return 1;
+            case Outcome::Kind::Fault:
+                if (!options.json) Write(stdout, StepsText(outcome));
+                Write(stderr, outcome.text + "\n");
+                return 3;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trigolo-solve: %s\n", e.what());

@@ -1,5 +1,6 @@
 #include "cli/solve.h"
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -12,8 +13,8 @@
 namespace trigolo::cli {
 
 const char* const kUsage =
-    "usage: trigolo-solve [--dms] [--full] [--json] NAME=VALUE NAME=VALUE\n"
-    "       trigolo-solve --batch [--dms] [--full] [--json] < lines\n";
+    "usage: trigolo-solve [--dms] [--full] [--steps] [--json] NAME=VALUE NAME=VALUE\n"
+    "       trigolo-solve --batch [--dms] [--full] [--json [--steps]] < lines\n";
 
 const char* const kHelp =
     "Solves a right-angled triangle from two known values, with exactly the texts the\n"
@@ -25,7 +26,11 @@ const char* const kHelp =
     "  --dms     angles in degrees, minutes, seconds; otherwise decimal degrees\n"
     "  --full    also every value to 19 significant digits, and area, perimeter,\n"
     "            the hypotenuse segments p and q, inradius r and circumradius R\n"
-    "  --json    one JSON object per triangle\n"
+    "  --steps   also how each value was computed: the formula, the values put in,\n"
+    "            the text written; a shown text that is not the true value (from the\n"
+    "            given texts, at 256 bits) correctly rounded is marked with \"!\" and\n"
+    "            its difference in units of the last place; a closing check\n"
+    "  --json    one JSON object per triangle (with --steps a \"steps\" list)\n"
     "  --batch   one NAME=VALUE NAME=VALUE line per triangle from standard input\n"
     "            (blank lines and lines starting with # are skipped); one output line\n"
     "            each: the six texts separated by tabs, \"!N<TAB>message\" for refusal N\n"
@@ -185,6 +190,7 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
         else if (arg == "--batch") options.batch = true;
         else if (arg == "--json") options.json = true;
         else if (arg == "--full") options.full = true;
+        else if (arg == "--steps") options.steps = true;
         else if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--version") options.version = true;
         else if (arg.starts_with("-")) throw UsageError("unknown option " + std::string(arg));
@@ -193,24 +199,30 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
     if (options.help || options.version) return options;
     if (options.batch) {
         if (!words.empty()) throw UsageError("--batch reads its values from standard input");
+        if (options.steps && !options.json)
+            throw UsageError("--steps with --batch needs --json: steps take many lines");
         return options;
     }
     given = ParseGiven(words, options.dms);
     return options;
 }
 
-Outcome Solve(const Given& given, bool dms) {
+Outcome Solve(const Given& given, bool dms, bool steps) {
     BatchView view(given);
     TriangleSolver solver(view);
     solver.DecimalNotation = !dms;
+    StepLog log;
+    if (steps) solver.LogSteps(&log);
     Outcome out;
     try {
         solver.Calculate();
     } catch (const std::exception& e) {
         out.kind = Outcome::Kind::Fault;
         out.text = texts::WithFullStop(e.what());
+        if (steps) out.steps = BuildReport(log);
         return out;
     }
+    if (steps) out.steps = BuildReport(log);
     if (view.refused) {
         out.kind = Outcome::Kind::Refused;
         out.message = MessageNumber(view.message);
@@ -225,6 +237,11 @@ Outcome Solve(const Given& given, bool dms) {
 }
 
 std::string RefusalText(const Outcome& outcome) { return PlainLineBreaks(outcome.text) + "\n"; }
+
+std::string StepsText(const Outcome& outcome) {
+    if (!outcome.steps) return {};
+    return (outcome.kind == Outcome::Kind::Solved ? "\nSteps\n" : "Steps\n") + ReportText(*outcome.steps);
+}
 
 std::string TextLines(const Outcome& o, bool full) {
     std::string out;
@@ -287,6 +304,58 @@ std::string JsonUsage(std::string_view input, std::string_view message) {
     return out;
 }
 
+namespace {
+
+void AppendJsonString(std::string& out, std::string_view name, std::string_view value) {
+    out += ",\"";
+    out += name;
+    out += "\":\"";
+    AppendEscaped(out, value);
+    out += '"';
+}
+
+std::string JsonNumber(long double value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[48];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// "steps":[…] and, when solved, "check":{…}, as the text report has them.
+void AppendJsonSteps(std::string& out, const StepsReport& report) {
+    static constexpr std::array<const char*, 4> kKinds = {"computed", "search", "refusal", "fault"};
+    out += ",\"steps\":[";
+    bool first = true;
+    for (const ReportStep& line : report.steps) {
+        const SolverStep& s = line.step;
+        out += first ? "{" : ",{";
+        first = false;
+        out += "\"kind\":\"";
+        out += kKinds[static_cast<std::size_t>(s.kind)];
+        out += '"';
+        if (!s.quantity.empty()) AppendJsonString(out, "quantity", s.quantity);
+        AppendJsonString(out, "formula", s.formula);
+        AppendJsonString(out, "substituted", s.substituted);
+        if (!s.value.empty()) AppendJsonString(out, "value", s.value);
+        if (s.field >= 1) {
+            AppendJsonString(out, "field", kFieldNames[static_cast<std::size_t>(s.field)]);
+            AppendJsonString(out, "shown", s.shown);
+        }
+        if (!line.trueValue.empty()) AppendJsonString(out, "true", line.trueValue);
+        if (line.offUnits) out += ",\"off_units\":" + JsonNumber(*line.offUnits);
+        if (!s.message.empty()) AppendJsonString(out, "message", PlainLineBreaks(s.message));
+        out += '}';
+    }
+    out += ']';
+    if (report.solved) {
+        out += ",\"check\":{\"pythagoras\":" + JsonNumber(report.residuals[0]) +
+               ",\"height\":" + JsonNumber(report.residuals[1]) + ",\"angles\":" + JsonNumber(report.residuals[2]) +
+               ",\"true_values\":" + (report.truthKnown ? "true" : "false") + "}";
+    }
+}
+
+}  // namespace
+
 std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
     std::string out = "{\"input\":\"";
     AppendEscaped(out, input);
@@ -326,6 +395,7 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
             }
             break;
     }
+    if (o.steps) AppendJsonSteps(out, *o.steps);
     out += "}\n";
     return out;
 }

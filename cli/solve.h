@@ -4,12 +4,14 @@
 // main.cpp reads and writes.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/messages.h"
+#include "core/steps_report.h"
 #include "runtime/extended.h"
 
 namespace trigolo::cli {
@@ -21,7 +23,7 @@ public:
 };
 
 struct Options {
-    bool dms = false, batch = false, json = false, full = false;
+    bool dms = false, batch = false, json = false, full = false, steps = false;
     bool help = false, version = false;
 };
 
@@ -44,16 +46,19 @@ struct Outcome {
     std::array<Extended, 7> values{};  // by field 1..6: the values behind them
     int message = 0;                   // Refused: 1..9, 0 for a height of 0 or below
     MessageKind messageKind = MessageKind::Error;
-    std::string text;  // Refused: the message; Fault: the error box's text
+    std::string text;                  // Refused: the message; Fault: the error box's text
+    std::optional<StepsReport> steps;  // with steps asked for: how each value was computed
 };
 
-Outcome Solve(const Given& given, bool dms);
+Outcome Solve(const Given& given, bool dms, bool steps = false);
 
 // Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
 // and written as "\n" escapes on a batch line.
 std::string TextLines(const Outcome& outcome, bool full);
 std::string BatchLine(const Outcome& outcome, bool full);
 std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
+// The steps as text, after the values ("" without steps).
+std::string StepsText(const Outcome& outcome);
 std::string RefusalText(const Outcome& outcome);
 // A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
 std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text

@@ -42,11 +42,16 @@ std::string Two(long long v) {
 
 }  // namespace
 
-std::string DmsToDecimal(std::string_view dms) {
+DmsParts ReadDms(std::string_view dms) {
     const std::u32string chars = ToUtf32(dms);
     if (chars.size() < 12) Unreadable(dms);
-    const Extended deg = TwoDigits(chars, 0, dms), min = TwoDigits(chars, 3, dms), sec = TwoDigits(chars, 6, dms),
-                   hund = TwoDigits(chars, 10, dms, true);
+    return DmsParts{TwoDigits(chars, 0, dms), TwoDigits(chars, 3, dms), TwoDigits(chars, 6, dms),
+                    TwoDigits(chars, 10, dms, true)};
+}
+
+std::string DmsToDecimal(std::string_view dms) {
+    const DmsParts parts = ReadDms(dms);
+    const Extended deg = parts.degrees, min = parts.minutes, sec = parts.seconds, hund = parts.hundredths;
     const Extended x = deg + min / 60.0L + sec / 3600.0L + hund / 360000.0L;
     return FormatFloat("00.000000000", x);
 }

@@ -6,6 +6,12 @@
 
 namespace trigolo {
 
+// The four groups of a DMS text, read by the rules below.
+struct DmsParts {
+    int degrees = 0, minutes = 0, seconds = 0, hundredths = 0;
+};
+DmsParts ReadDms(std::string_view dms);
+
 // DMS text to "00.000000000"; groups are read at face value (75 minutes are 1.25
 // degrees); in degrees, minutes and seconds a blank is no digit ("5 " is 5), in the
 // hundredths it counts as 0 ("5 " is 50). A text that does not have digits at the digit places raises

@@ -84,8 +84,9 @@ bool TriangleSolver::ReadKnownValues() {
             } catch (const ConvertError&) {
                 if (steps_) {
                     steps_->Given(t, text, 0, true);
-                    steps_->Refused(std::string("{") + kFieldNames[static_cast<std::size_t>(t)] + "} reads as no number",
-                                    ErrorText(8));
+                    steps_->Refused(
+                        std::string("{") + kFieldNames[static_cast<std::size_t>(t)] + "} reads as no number",
+                        ErrorText(8));
                 }
                 return false;
             }

@@ -30,8 +30,8 @@ public:
 
 // What the last hypotenuse-and-height search did.
 struct SearchStats {
-    std::uint64_t passes = 0;    // loop passes of the step search (turns included)
-    bool closedFormula = false;  // the step search could not agree; closed formula used
+    std::uint64_t passes = 0;     // loop passes of the step search (turns included)
+    bool closedFormula = false;   // the step search could not agree; closed formula used
     std::vector<Extended> turns;  // the trials it turned at (kept only while steps are logged)
 };
 

@@ -81,10 +81,11 @@ void StepLog::Done(Extended value, int field, const std::string& shown) {
 void StepLog::Shown(int field, const std::string& shown) {
     if (field < 1 || field > 6) return;
     const std::string_view symbol = kSymbols[kFieldSlot[static_cast<std::size_t>(field)]];
-    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
-        if (it->quantity == symbol && it->kind != SolverStep::Kind::Refusal) {
-            it->field = field;
-            it->shown = shown;
+    for (std::size_t i = steps_.size(); i-- > 0;) {
+        SolverStep& step = steps_[i];
+        if (step.quantity == symbol && step.kind != SolverStep::Kind::Refusal) {
+            step.field = field;
+            step.shown = shown;
             return;
         }
     }
@@ -96,7 +97,8 @@ void StepLog::Search(Extended start, std::uint64_t passes, const std::vector<Ext
     step.kind = SolverStep::Kind::Search;
     step.quantity = "a";
     step.formula = "step search down from c − 0.1 until h's text agrees";
-    step.substituted = "from " + Significant(start) + ", " + std::to_string(passes) + (passes == 1 ? " pass" : " passes");
+    step.substituted =
+        "from " + Significant(start) + ", " + std::to_string(passes) + (passes == 1 ? " pass" : " passes");
     if (!turns.empty()) {
         step.substituted += ", turned at ";
         for (std::size_t i = 0; i < turns.size(); ++i) step.substituted += (i ? ", " : "") + Significant(turns[i]);

@@ -49,8 +49,7 @@ public:
     void Shown(int field, const std::string& shown);
     // The search for a: where it started, its passes, its turning trials, and its result
     // (agreed) or that it could not agree (the closed formula follows).
-    void Search(Extended start, std::uint64_t passes, const std::vector<Extended>& turns, bool agreed,
-                Extended result);
+    void Search(Extended start, std::uint64_t passes, const std::vector<Extended>& turns, bool agreed, Extended result);
     void Refused(std::string_view condition, const std::string& message);
     void Fault(const std::string& text);
     // The values the window holds after the last step, for the check line.

@@ -192,3 +192,35 @@ TEST(SolveCli, JsonAndFullPrecision) {
     EXPECT_NE(std::string::npos, full.out.find("a\t4.0000\t4.000000000000000001\n")) << full.out;
     EXPECT_NE(std::string::npos, full.out.find("area\t6.000000000000000001\n")) << full.out;
 }
+
+// --steps: the same report the window shows, after the values; in JSON a list; a refusal's
+// steps end with its message while the exit status stays the refusal's.
+TEST(SolveCli, StepsAfterTheValues) {
+    const Ran text = Solve({"--steps", "a=3", "b=4"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("a\t3\n", 0), 0u) << text.out;
+    EXPECT_NE(
+        text.out.find("\nSteps\nGiven: a = \"3\", b = \"4\"\nc = √(a² + b²) = √(3² + 4²) = 5   c shows \"5.0000\"\n"),
+        std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Check: "), std::string::npos);
+
+    const Ran marked = Solve({"--steps", "b=9068624.9513", "h=20.6619"});
+    EXPECT_NE(marked.out.find("a shows \"20.6621\"\n  ! not the true value 20.66190000005"), std::string::npos)
+        << marked.out;
+    EXPECT_NE(marked.out.find("off by +2.0 units of the last place"), std::string::npos);
+
+    const Ran json = Solve({"--json", "--steps", "a=3", "b=4"});
+    EXPECT_NE(json.out.find(",\"steps\":[{\"kind\":\"computed\",\"quantity\":\"c\",\"formula\":\"√(a² + b²)\","
+                            "\"substituted\":\"√(3² + 4²)\",\"value\":\"5\",\"field\":\"c\",\"shown\":\"5.0000\","
+                            "\"true\":\"5\"}"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find(",\"check\":{\"pythagoras\":0,"), std::string::npos) << json.out;
+
+    const Ran refused = Solve({"--steps", "a=5", "c=3"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("Refused: a ≥ c: 5 ≥ 3\n"), std::string::npos) << refused.out;
+    EXPECT_EQ(Solve({"--batch", "--steps"}).status, 2);  // many lines per triangle need --json
+    EXPECT_NE(Solve({"--batch", "--json", "--steps"}, "a=3 b=4\n").out.find("\"steps\":["), std::string::npos);
+}

@@ -105,10 +105,10 @@ QImage UncompressedBitmap(std::span<const std::uint8_t> file, const BitmapInfo& 
     if (!pages->data) return QImage();
     // The image owns the pages from here on and gives them back when its last copy goes.
     QImage image(
-        pages->data, info.width, info.height, info.width * 4, QImage::Format_RGB32,
+        pages->data, info.width, info.height, static_cast<qsizetype>(info.width) * 4, QImage::Format_RGB32,
         [](void* p) { delete static_cast<PopulatedPages*>(p); }, pages.get());
     if (image.isNull()) return image;
-    pages.release();
+    static_cast<void>(pages.release());
     const int bpp = info.bitsPerPixel;
     for (int y = 0; y < info.height; ++y) {
         const std::size_t row = static_cast<std::size_t>(info.topDown ? y : info.height - 1 - y);

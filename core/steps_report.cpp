@@ -1,0 +1,111 @@
+#include "core/steps_report.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/solver.h"
+#include "core/truth.h"
+
+namespace trigolo {
+
+namespace {
+
+std::string OneLine(const std::string& message) {
+    std::string text = PlainLineBreaks(message);
+    for (char& ch : text)
+        if (ch == '\n') ch = ' ';
+    return text;
+}
+
+std::string FieldName(int field) {
+    static constexpr std::array<const char*, 7> kShort = {"", "a", "b", "c", "h", "α", "β"};
+    return field >= 1 && field <= 6 ? kShort[static_cast<std::size_t>(field)] : "";
+}
+
+}  // namespace
+
+std::string UnitsText(double units) {
+    char buffer[32];
+    const bool small = std::fabs(units) < 1000;
+    const auto result = small ? std::to_chars(buffer, buffer + sizeof buffer, units, std::chars_format::fixed, 1)
+                              : std::to_chars(buffer, buffer + sizeof buffer, units, std::chars_format::general, 3);
+    const std::string text(buffer, result.ptr);
+    return units >= 0 ? "+" + text : text;
+}
+
+std::string ResidualText(long double value) {
+    if (value == 0) return "0";
+    char buffer[48];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
+    return std::string(buffer, result.ptr);
+}
+
+StepsReport BuildReport(const StepLog& log) {
+    StepsReport report;
+    const std::array<std::string, 7>& given = log.GivenTexts();
+    for (int field = 1; field <= 6; ++field) {
+        if (given[static_cast<std::size_t>(field)].empty()) continue;
+        if (!report.given.empty()) report.given += ", ";
+        report.given += FieldName(field) + " = \"" + given[static_cast<std::size_t>(field)] + "\"";
+    }
+    report.solved = log.Solved();
+    std::optional<TrueTriangle> truth;
+    if (report.solved) truth = TrueTriangle::From(log.PairCode(), given, log.DecimalNotation());
+    report.truthKnown = truth.has_value();
+    for (const SolverStep& step : log.Steps()) {
+        ReportStep line{step, {}, std::nullopt};
+        if (truth && step.field >= 1 && !step.shown.empty()) {
+            line.trueValue = truth->Text(step.field);
+            line.offUnits = truth->OffUnits(step.field, step.shown, log.DecimalNotation());
+        }
+        report.steps.push_back(std::move(line));
+    }
+    if (report.solved) {
+        const std::array<Extended, 7>& v = log.FinalValues();
+        const long double a = v[1], b = v[2], c = v[3], h = v[4], cc = c * c;
+        report.residuals = {(a * a + b * b - cc) / cc, (a * b - c * h) / cc, v[5] + v[6] - 90.0L};
+    }
+    return report;
+}
+
+std::string ReportText(const StepsReport& report) {
+    std::string out;
+    out += report.given.empty() ? "Given: nothing that reads\n" : "Given: " + report.given + "\n";
+    for (const ReportStep& line : report.steps) {
+        const SolverStep& s = line.step;
+        switch (s.kind) {
+            case SolverStep::Kind::Refusal:
+                out += "Refused: " + s.formula + ": " + s.substituted + "\n  \"" + OneLine(s.message) + "\"\n";
+                continue;
+            case SolverStep::Kind::Fault:
+                if (!s.quantity.empty()) out += s.quantity + " = " + s.formula + " = " + s.substituted + "\n";
+                out += "  Arithmetic error: \"" + OneLine(s.message) + "\"\n";
+                continue;
+            case SolverStep::Kind::Search:
+                out += s.quantity + " by the " + s.formula + ": " + s.substituted;
+                if (!s.value.empty()) out += " → " + s.value;
+                break;
+            case SolverStep::Kind::Computed:
+                out += s.quantity + " = " + s.formula + " = " + s.substituted + " = " + s.value;
+                break;
+        }
+        if (s.field >= 1) out += "   " + FieldName(s.field) + " shows \"" + s.shown + "\"";
+        out += "\n";
+        if (line.offUnits)
+            out += "  ! not the true value " + line.trueValue + " rounded: off by " + UnitsText(*line.offUnits) +
+                   " units of the last place\n";
+    }
+    if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
+    if (report.solved) {
+        out += "Check: (a² + b² − c²) / c² = " + ResidualText(report.residuals[0]) +
+               ", (a·b − c·h) / c² = " + ResidualText(report.residuals[1]) +
+               ", α + β − 90° = " + ResidualText(report.residuals[2]) + "°\n";
+        out += report.truthKnown
+                   ? "True values: every shown text not marked with ! is the true value correctly rounded.\n"
+                   : "True values: the given texts are no exact decimals; nothing compared.\n";
+    }
+    return out;
+}
+
+}  // namespace trigolo

@@ -1,0 +1,40 @@
+#pragma once
+// The steps of the last Calculate as the user reads them: one line per step with its formula,
+// the values put in and the text written, the true value beside every shown text that is not
+// it correctly rounded, how the list ended, and a check of how well the triangle closes.
+// The window and trigolo-solve show the same lines.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/steps.h"
+
+namespace trigolo {
+
+struct ReportStep {
+    SolverStep step;
+    std::string trueValue;           // for a written length or angle: the true value, 25 digits
+    std::optional<double> offUnits;  // its text is not the true value rounded: shown − true
+};
+
+struct StepsReport {
+    std::string given;  // "a = 3, b = 4"
+    std::vector<ReportStep> steps;
+    bool solved = false;
+    bool truthKnown = false;  // the true triangle could be computed from the given texts
+    // (a² + b² − c²) / c², (a·b − c·h) / c², α + β − 90°, in extended precision.
+    std::array<long double, 3> residuals{};
+};
+
+StepsReport BuildReport(const StepLog& log);
+
+// The report as lines ending in "\n".
+std::string ReportText(const StepsReport& report);
+
+// A number of units of the last place as the report writes it ("+2.0", "-0.6", "+3.1e+05").
+std::string UnitsText(double units);
+// A residual as the report writes it: three significant digits ("0", "-1.08e-19").
+std::string ResidualText(long double value);
+
+}  // namespace trigolo

@@ -1,0 +1,199 @@
+#include "core/truth.h"
+
+#include <mpfr.h>
+
+#include <string_view>
+
+#include "core/angle_text.h"
+#include "runtime/float_error.h"
+
+namespace trigolo {
+
+namespace {
+
+constexpr mpfr_prec_t kBits = 256;
+
+// One number at 256 bits.
+class Big {
+public:
+    Big() { mpfr_init2(v_, kBits); }
+    explicit Big(long n) : Big() { mpfr_set_si(v_, n, MPFR_RNDN); }
+    Big(const Big& other) : Big() { mpfr_set(v_, other.v_, MPFR_RNDN); }
+    Big& operator=(const Big& other) {
+        mpfr_set(v_, other.v_, MPFR_RNDN);
+        return *this;
+    }
+    ~Big() { mpfr_clear(v_); }
+    mpfr_ptr get() { return v_; }
+    mpfr_srcptr get() const { return v_; }
+
+private:
+    mpfr_t v_;
+};
+
+using Op2 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+using Op1 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+Big Apply(Op2 op, const Big& x, const Big& y) {
+    Big r;
+    op(r.get(), x.get(), y.get(), MPFR_RNDN);
+    return r;
+}
+Big Apply(Op1 op, const Big& x) {
+    Big r;
+    op(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+Big operator+(const Big& x, const Big& y) { return Apply(mpfr_add, x, y); }
+Big operator-(const Big& x, const Big& y) { return Apply(mpfr_sub, x, y); }
+Big operator*(const Big& x, const Big& y) { return Apply(mpfr_mul, x, y); }
+Big operator/(const Big& x, const Big& y) { return Apply(mpfr_div, x, y); }
+Big Sqrt(const Big& x) { return Apply(mpfr_sqrt, x); }
+Big Sin(const Big& x) { return Apply(mpfr_sin, x); }
+Big Cos(const Big& x) { return Apply(mpfr_cos, x); }
+Big Tan(const Big& x) { return Apply(mpfr_tan, x); }
+Big Atan2(const Big& y, const Big& x) { return Apply(mpfr_atan2, y, x); }
+bool Positive(const Big& x) { return mpfr_number_p(x.get()) && mpfr_sgn(x.get()) > 0; }
+
+Big Pi() {
+    Big r;
+    mpfr_const_pi(r.get(), MPFR_RNDN);
+    return r;
+}
+Big Radians(const Big& degrees) { return degrees * Pi() / Big(180); }
+Big Degrees(const Big& radians) { return radians * Big(180) / Pi(); }
+
+// An exact decimal ("12.5", "3e4"); none for anything else.
+std::optional<Big> Decimal(std::string_view text) {
+    std::string digits;
+    for (const char ch : text)
+        if (ch != ' ') digits += ch;
+    if (digits.empty()) return std::nullopt;
+    Big r;
+    char* end = nullptr;
+    mpfr_strtofr(r.get(), digits.c_str(), &end, 10, MPFR_RNDN);
+    if (end == nullptr || *end != '\0' || !mpfr_number_p(r.get())) return std::nullopt;
+    return r;
+}
+
+std::optional<Big> Given(int field, const std::string& text, bool decimalNotation) {
+    try {
+        if (field <= 4) return Decimal(text);
+        if (decimalNotation) return Decimal(DecimalAngleNumber(text));
+        const DmsParts p = ReadDms(text);
+        return Big(p.degrees) + Big(p.minutes) / Big(60) + (Big(p.seconds) + Big(p.hundredths) / Big(100)) / Big(3600);
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct TrueTriangle::Values {
+    std::array<Big, 7> v;  // by field 1..6
+};
+
+TrueTriangle::TrueTriangle(std::unique_ptr<Values> values) : values_(std::move(values)) {}
+TrueTriangle::TrueTriangle(TrueTriangle&&) noexcept = default;
+TrueTriangle& TrueTriangle::operator=(TrueTriangle&&) noexcept = default;
+TrueTriangle::~TrueTriangle() = default;
+
+std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+                                               bool decimalNotation) {
+    const int first = pairCode % 10, second = pairCode / 10;
+    if (first < 1 || second <= first || second > 6) return std::nullopt;
+    const std::optional<Big> x = Given(first, givenTexts[static_cast<std::size_t>(first)], decimalNotation);
+    const std::optional<Big> y = Given(second, givenTexts[static_cast<std::size_t>(second)], decimalNotation);
+    if (!x || !y || !Positive(*x) || !Positive(*y)) return std::nullopt;
+
+    Big a, b, c, h;
+    std::optional<Big> alpha;  // degrees, when an angle is given
+    const Big ninety(90);
+    if (second >= 5) alpha = second == 5 ? *y : ninety - *y;
+    if (alpha && !Positive(*alpha)) return std::nullopt;
+    if (alpha && !Positive(ninety - *alpha)) return std::nullopt;
+    const Big rad = alpha ? Radians(*alpha) : Big();
+    switch (second * 10 + first) {
+        case 21: a = *x, b = *y, c = Sqrt(a * a + b * b); break;
+        case 31: a = *x, c = *y, b = Sqrt((c - a) * (c + a)); break;
+        case 32: b = *x, c = *y, a = Sqrt((c - b) * (c + b)); break;
+        case 41: {  // p = √(a² − h²), c = a² / p, b = a·h / p
+            a = *x, h = *y;
+            const Big p = Sqrt((a - h) * (a + h));
+            c = a * a / p, b = a * h / p;
+            break;
+        }
+        case 42: {
+            b = *x, h = *y;
+            const Big q = Sqrt((b - h) * (b + h));
+            c = b * b / q, a = b * h / q;
+            break;
+        }
+        case 43: {  // (a ± b)² = c² ± 2ch, a the longer leg; b = c·h / a
+            c = *x, h = *y;
+            const Big sum = Sqrt(c * c + Big(2) * c * h), diff = Sqrt(c * c - Big(2) * c * h);
+            a = (sum + diff) / Big(2), b = c * h / a;
+            break;
+        }
+        case 51:
+        case 61: a = *x, b = a / Tan(rad), c = a / Sin(rad); break;
+        case 52:
+        case 62: b = *x, a = b * Tan(rad), c = b / Cos(rad); break;
+        case 53:
+        case 63: c = *x, a = c * Sin(rad), b = c * Cos(rad); break;
+        case 54:
+        case 64: h = *x, b = h / Sin(rad), a = h / Cos(rad), c = a / Sin(rad); break;
+        default: return std::nullopt;
+    }
+    if (!Positive(a) || !Positive(b) || !Positive(c)) return std::nullopt;
+    if (first != 4 && second != 4) h = a * b / c;
+    auto values = std::make_unique<Values>();
+    values->v[1] = a, values->v[2] = b, values->v[3] = c, values->v[4] = h;
+    values->v[5] = alpha ? *alpha : Degrees(Atan2(a, b));
+    values->v[6] = alpha ? ninety - *alpha : Degrees(Atan2(b, a));
+    return TrueTriangle(std::move(values));
+}
+
+std::string TrueTriangle::Text(int field, int digits) const {
+    if (field < 1 || field > 6) return {};
+    char* text = nullptr;
+    if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[static_cast<std::size_t>(field)].get()) < 0) return {};
+    std::string out(text);
+    mpfr_free_str(text);
+    return out;
+}
+
+std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown, bool decimalNotation) const {
+    if (field < 1 || field > 6) return std::nullopt;
+    // The shown text as a whole number of its last places, and the true value in the same units.
+    Big shownUnits, trueUnits = values_->v[static_cast<std::size_t>(field)];
+    if (field >= 5 && !decimalNotation) {
+        DmsParts p;
+        try {
+            p = ReadDms(shown);
+        } catch (const ConvertError&) {
+            return std::nullopt;
+        }
+        shownUnits = Big(((p.degrees * 60L + p.minutes) * 60L + p.seconds) * 100L + p.hundredths);
+        trueUnits = trueUnits * Big(360000);
+    } else {
+        const std::size_t point = shown.find('.');
+        const long places = point == std::string::npos ? 0 : static_cast<long>(shown.size() - point - 1);
+        std::string digits = shown;
+        if (point != std::string::npos) digits.erase(point, 1);
+        const std::optional<Big> n = Decimal(digits);
+        if (!n) return std::nullopt;
+        shownUnits = *n;
+        Big scale;
+        mpfr_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(places), MPFR_RNDN);
+        trueUnits = trueUnits * scale;
+    }
+    // Below what the 256 bits hold, nothing can be told.
+    if (mpfr_get_exp(trueUnits.get()) > kBits - 16) return std::nullopt;
+    Big rounded;
+    mpfr_round(rounded.get(), trueUnits.get());
+    if (mpfr_equal_p(rounded.get(), shownUnits.get())) return std::nullopt;
+    return mpfr_get_d((shownUnits - trueUnits).get(), MPFR_RNDN);
+}
+
+}  // namespace trigolo

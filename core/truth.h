@@ -1,0 +1,36 @@
+#pragma once
+// The true triangle beside the shown one: the six quantities from the two given texts read as
+// exact decimals, through the case's mathematics in a form that does not cancel, at 256 bits.
+// It tells which shown texts are not the true value correctly rounded, and by how much.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace trigolo {
+
+class TrueTriangle {
+public:
+    // None when a given text is no exact number or the two make no triangle.
+    static std::optional<TrueTriangle> From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+                                            bool decimalNotation);
+    TrueTriangle(TrueTriangle&&) noexcept;
+    TrueTriangle& operator=(TrueTriangle&&) noexcept;
+    ~TrueTriangle();
+
+    // Field 1..6's true value to the given number of significant digits ("20.661901483").
+    std::string Text(int field, int digits = 25) const;
+
+    // A field's shown text against the true value: none when the text is the true value
+    // correctly rounded to its places (or the places lie below what 256 bits hold);
+    // otherwise the difference shown − true in units of the last shown place.
+    std::optional<double> OffUnits(int field, const std::string& shown, bool decimalNotation) const;
+
+private:
+    struct Values;
+    explicit TrueTriangle(std::unique_ptr<Values> values);
+    std::unique_ptr<Values> values_;
+};
+
+}  // namespace trigolo
