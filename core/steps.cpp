@@ -42,6 +42,7 @@ std::string_view StepLog::Symbol(std::size_t slot) { return slot < kSymbols.size
 void StepLog::Start(bool decimalNotation) {
     *this = StepLog{};
     decimal_ = decimalNotation;
+    started_ = true;
 }
 
 void StepLog::Given(int field, const std::string& fieldText, Extended value, bool readFromText) {

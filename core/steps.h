@@ -55,6 +55,7 @@ public:
     // The values the window holds after the last step, for the check line.
     void Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta);
 
+    bool Started() const { return started_; }  // a Calculate has been logged
     const std::vector<SolverStep>& Steps() const { return steps_; }
     bool DecimalNotation() const { return decimal_; }
     std::int32_t PairCode() const { return pairCode_; }
@@ -76,7 +77,7 @@ private:
     std::array<std::string, 7> givenText_;
     std::array<Extended, 7> final_{};
     std::int32_t pairCode_ = 0;
-    bool decimal_ = true, pending_ = false, solved_ = false;
+    bool decimal_ = true, pending_ = false, solved_ = false, started_ = false;
 };
 
 }  // namespace trigolo

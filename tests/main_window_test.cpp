@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
 #include "windows/main_window.h"
+#include "windows/steps_window.h"
 
 using namespace trigolo;
 
@@ -458,8 +460,40 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("a\t3\nb\t4\nc\t5\nh\t2.399999999999999911\nalpha\t36.86989764584401996\n"
                          "beta\t53.13010235415598004\n"));
-        QCOMPARE(w->Control("TGPanel2")->actions().size(), 1);
+        QCOMPARE(w->Control("TGPanel2")->actions().size(), 2);
         QCOMPARE(w->Control("TGPanel2")->actions()[0]->text(), QString("Copy all"));
+    }
+
+    // F2 and the value panel's "Steps" entry open one non-modal window with the last
+    // Calculate's steps; every later Calculate updates it, a refusal and a fault included.
+    void stepsWindowFollowsEveryCalculate() {
+        calculate(1, "3", 2, "4");
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        auto* steps = w->findChild<StepsWindow*>();
+        QVERIFY(steps && steps->isVisible());
+        QCOMPARE(steps->windowTitle(), QString("Steps"));
+        QVERIFY(!steps->isModal() && !QApplication::activeModalWidget());
+        QVERIFY(steps->Text().contains(QString::fromUtf8("c = √(a² + b²) = √(3² + 4²) = 5   c shows \"5.0000\"")));
+        auto* text = steps->findChild<QPlainTextEdit*>();
+        QVERIFY(text->isReadOnly() && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard));
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Steps"));
+
+        w->activateWindow();
+        clickBox(1), clickBox(2);  // unmarked
+        calculate(3, "5", 4, "2.4");
+        QVERIFY(steps->Text().contains("a by the step search"));
+        clickBox(3), clickBox(4);
+        calculate(1, "5", 3, "3");
+        QVERIFY(steps->Text().contains(QString::fromUtf8("Refused: a ≥ c: 5 ≥ 3")));
+        QVERIFY(!dialogs.errorBoxes.isEmpty() || !dialogs.messages.empty());
+
+        steps->close();
+        QAction* entry = w->Control("TGPanel2")->actions()[1];
+        QCOMPARE(entry->text(), QString("Steps"));
+        entry->trigger();
+        QVERIFY(steps->isVisible());
+        QCOMPARE(w->findChildren<StepsWindow*>().size(), 1);
+        steps->close();
     }
 
     void exitCloses() {

@@ -30,6 +30,7 @@
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
 #include "windows/main_layout.h"
+#include "windows/steps_window.h"
 
 namespace trigolo {
 
@@ -53,6 +54,7 @@ MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     ApplyAccessibility(controls_, MainWindowAccessibility());
     ui_.values->SetBevels(Bevel::Raised, Bevel::Lowered, true);
     CalculateButton()->setEnabled(false);
+    solver_.LogSteps(&stepLog_);
     Connect();
     onCreate();
 }
@@ -122,6 +124,12 @@ void MainWindow::Connect() {
     ui_.values->addAction(copyAll);
     ui_.values->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(copyAll, &QAction::triggered, this, [this] { Guarded([this] { onCopyAll(); }); });
+    // The Steps window: the value panel's context menu and F2.
+    auto* steps = new QAction(QStringLiteral("Steps"), ui_.values);
+    steps->setShortcut(QKeySequence(Qt::Key_F2));
+    steps->setShortcutContext(Qt::WindowShortcut);
+    ui_.values->addAction(steps);
+    connect(steps, &QAction::triggered, this, [this] { Guarded([this] { onSteps(); }); });
     // The About box: F1, and a click on the small logo.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { onAbout(); }); });
@@ -301,7 +309,28 @@ void MainWindow::onLengthTextChanged(ValueEdit* field) {
 
 void MainWindow::onFieldEdited(int field) { solver_.FieldTyped[field] = true; }
 
-void MainWindow::onCalculate() { solver_.Calculate(); }
+void MainWindow::onCalculate() {
+    // The Steps window shows this Calculate however it ends, an arithmetic error included.
+    try {
+        solver_.Calculate();
+    } catch (...) {
+        UpdateSteps();
+        throw;
+    }
+    UpdateSteps();
+}
+
+void MainWindow::UpdateSteps() {
+    if (stepsWindow_ && stepsWindow_->isVisible()) stepsWindow_->ShowReport(BuildReport(stepLog_));
+}
+
+void MainWindow::onSteps() {
+    if (!stepsWindow_) stepsWindow_ = std::make_unique<StepsWindow>(this);
+    if (stepLog_.Started()) stepsWindow_->ShowReport(BuildReport(stepLog_));
+    stepsWindow_->show();
+    stepsWindow_->raise();
+    stepsWindow_->activateWindow();
+}
 
 std::string MainWindow::AllValuesTable() const {
     // Kept values, or what a field holds if it was typed since; text that reads as no

@@ -24,6 +24,7 @@ class Panel;
 class UpDown;
 class ValueEdit;
 class AboutBox;
+class StepsWindow;
 class ColorDialog;
 
 class MainWindow : public QWidget, public SolverView {
@@ -62,6 +63,7 @@ public:
     void onColors();
     void onHomePage();
     void onAbout();
+    void onSteps();  // opens the Steps window with the last Calculate's steps
     void onUpDownPressed();
     void onLeftRightPressed();
 
@@ -114,7 +116,10 @@ private:
     Controls ui_;
     // Where the pictures are looked for, found once: every press loads a picture again.
     const std::vector<std::string> pictureFolders_ = PictureFolders();
-    std::unique_ptr<AboutBox> about_;  // made when first opened
+    std::unique_ptr<AboutBox> about_;           // made when first opened
+    StepLog stepLog_;                           // the last Calculate's steps
+    std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
+    void UpdateSteps();
     bool shown_ = false;
 };
 
