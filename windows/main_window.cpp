@@ -320,12 +320,34 @@ void MainWindow::onCalculate() {
     UpdateSteps();
 }
 
+void MainWindow::PlaceBeside(QWidget& other) const {
+    // Below the main window, else above it, else to its right, where the screen has room;
+    // as wide as the main window. Elsewhere the window manager decides.
+    other.resize(width(), other.height());
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    constexpr int kTitleBar = 32, kGap = 8;
+    const QRect room = screen->availableGeometry(), main = frameGeometry();
+    const QSize size = other.size() + QSize(0, kTitleBar);
+    for (const QPoint at :
+         {QPoint(main.left(), main.bottom() + kGap), QPoint(main.left(), main.top() - kGap - size.height()),
+          QPoint(main.right() + kGap, main.top())}) {
+        if (room.contains(QRect(at, size))) {
+            other.move(at);
+            return;
+        }
+    }
+}
+
 void MainWindow::UpdateSteps() {
     if (stepsWindow_ && stepsWindow_->isVisible()) stepsWindow_->ShowReport(BuildReport(stepLog_));
 }
 
 void MainWindow::onSteps() {
-    if (!stepsWindow_) stepsWindow_ = std::make_unique<StepsWindow>(this);
+    if (!stepsWindow_) {
+        stepsWindow_ = std::make_unique<StepsWindow>(this);
+        PlaceBeside(*stepsWindow_);
+    }
     if (stepLog_.Started()) stepsWindow_->ShowReport(BuildReport(stepLog_));
     stepsWindow_->show();
     stepsWindow_->raise();
