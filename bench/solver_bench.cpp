@@ -1,7 +1,9 @@
-// Time of one Calculate for every case of the solver.
+// Time of one Calculate for every case of the solver; and with the steps logged and their
+// report (true values included) built, as the Steps window and --steps do.
 #include <benchmark/benchmark.h>
 
 #include "core/solver.h"
+#include "core/steps_report.h"
 #include "fake_solver_view.h"
 
 using namespace trigolo;
@@ -34,7 +36,23 @@ void Calculate(benchmark::State& state) {
     }
     state.SetLabel(std::string(k.v1) + " / " + k.v2);
 }
+
+void CalculateWithSteps(benchmark::State& state) {
+    const Case& k = kCases[state.range(0)];
+    FakeSolverView view;
+    TriangleSolver solver(view);
+    StepLog log;
+    solver.LogSteps(&log);
+    view.Enter({{k.f1, k.v1}, {k.f2, k.v2}});
+    for (auto _ : state) {
+        solver.FieldTyped.fill(true);
+        solver.Calculate();
+        benchmark::DoNotOptimize(ReportText(BuildReport(log)));
+    }
+    state.SetLabel(std::string(k.v1) + " / " + k.v2);
+}
 }  // namespace
 
 BENCHMARK(Calculate)->DenseRange(0, std::size(kCases) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalculateWithSteps)->DenseRange(0, std::size(kCases) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
