@@ -1,6 +1,7 @@
 // trigolo-solve's reader: any batch line, and the same bytes split into arguments, in both
 // notations. It reads a triangle or raises UsageError; whatever it reads is solved and
-// written in every output form without a crash, a hang, inf or nan.
+// written in every output form, its steps and their true values included, without a crash,
+// a hang, inf or nan.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,8 @@ void Check(const Given& given, bool dms) {
     for (const std::string& text : given.text)
         for (char c : text)
             if (static_cast<unsigned char>(c) < 0x20) std::abort();
-    const Outcome outcome = Solve(given, dms);
+    const Outcome outcome = Solve(given, dms, true);
+    if (!outcome.steps) std::abort();
     if (outcome.kind == Outcome::Kind::Solved) {
         for (int f = 1; f <= 6; ++f) {
             if (f == given.field[0] || f == given.field[1]) continue;
@@ -26,7 +28,7 @@ void Check(const Given& given, bool dms) {
             if (t.empty() || t.find_first_not_of("0123456789.-°'") != std::string::npos) std::abort();
         }
     }
-    (void)(BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true));
+    (void)(BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true) + StepsText(outcome));
 }
 }  // namespace
 
