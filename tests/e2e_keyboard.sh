@@ -2,7 +2,8 @@
 # The real program with an accessibility bus, used without a mouse and read as a screen
 # reader reads it: solve a 3 / b 4 from the first focus with Tab, Space, digits and Enter,
 # and read c back through AT-SPI. Then paste into a field with the middle button (text that
-# arrives without a key) and calculate: the result follows the pasted value.
+# arrives without a key) and calculate: the result follows the pasted value. F2 opens the
+# Steps window, whose text is read the same way.
 #   e2e_keyboard.sh path/to/trigolo folder-with-the-pictures [dump-file]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -57,7 +58,16 @@ sleep 0.3
 c=$(read_until c 36.2215)
 [ "$c" = "36.2215" ] || fail "c reads '$c' after calculating with the pasted a"
 
-# 3. The accessibility tree of the three windows, for whoever asked for it.
+# 3. F2 opens the Steps window; a screen reader reads how c was computed.
+xdotool windowfocus --sync "$win"
+key F2
+steps=""
+for _ in $(seq 20); do steps=$(read_a11y Steps 2>/dev/null || true); [[ "$steps" == *"c = √(a² + b²) = √(36² + 4²)"* ]] && break; sleep 0.25; done
+[[ "$steps" == *"c = √(a² + b²) = √(36² + 4²)"*'c shows "36.2215"'* ]] || fail "the Steps window reads '$steps'"
+key Escape
+xdotool windowfocus --sync "$win"
+
+# 4. The accessibility tree of the three windows, for whoever asked for it.
 if [ -n "$dump" ]; then
   { echo "== main window"; /usr/bin/python3 "$here/a11y_tree.py" dump; } > "$dump"
   key F1
@@ -70,4 +80,4 @@ if [ -n "$dump" ]; then
   { echo "== with the colours dialog open"; /usr/bin/python3 "$here/a11y_tree.py" dump; } >> "$dump"
   key Escape
 fi
-echo "ok: solved 3, 4 with keys only, c $c read through AT-SPI; middle-click paste followed"
+echo "ok: solved 3, 4 with keys only, c $c read through AT-SPI; middle-click paste followed; steps read"
