@@ -37,7 +37,9 @@ std::string Significant(Extended value) {
 
 }  // namespace
 
-std::string_view StepLog::Symbol(std::size_t slot) { return slot < kSymbols.size() ? kSymbols[slot] : ""; }
+std::string_view StepLog::FieldSymbol(int field) {
+    return field >= 1 && field <= 6 ? kSymbols[kFieldSlot[static_cast<std::size_t>(field)]] : "";
+}
 
 void StepLog::Start(bool decimalNotation) {
     *this = StepLog{};
@@ -81,7 +83,7 @@ void StepLog::Done(Extended value, int field, const std::string& shown) {
 
 void StepLog::Shown(int field, const std::string& shown) {
     if (field < 1 || field > 6) return;
-    const std::string_view symbol = kSymbols[kFieldSlot[static_cast<std::size_t>(field)]];
+    const std::string_view symbol = FieldSymbol(field);
     for (std::size_t i = steps_.size(); i-- > 0;) {
         SolverStep& step = steps_[i];
         if (step.quantity == symbol && step.kind != SolverStep::Kind::Refusal) {

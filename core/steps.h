@@ -64,8 +64,8 @@ public:
     bool Solved() const { return solved_; }
     const std::array<Extended, 7>& FinalValues() const { return final_; }
 
-    // The operand text of a symbol (a b c h p q α β) as a formula shows it.
-    static std::string_view Symbol(std::size_t slot);
+    // A field's symbol as the formulas write it: a b c h α β for fields 1..6.
+    static std::string_view FieldSymbol(int field);
 
 private:
     std::string Substitute(std::string_view formula, bool symbols) const;

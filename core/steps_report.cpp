@@ -18,10 +18,7 @@ std::string OneLine(const std::string& message) {
     return text;
 }
 
-std::string FieldName(int field) {
-    static constexpr std::array<const char*, 7> kShort = {"", "a", "b", "c", "h", "α", "β"};
-    return field >= 1 && field <= 6 ? kShort[static_cast<std::size_t>(field)] : "";
-}
+std::string FieldName(int field) { return std::string(StepLog::FieldSymbol(field)); }
 
 }  // namespace
 
