@@ -52,14 +52,14 @@ void TriangleSolver::Calculate() {
         return;
     }
     if (steps_) steps_->Case(PairCode);
-    bool solved = false;
+    bool dispatched = false;
     try {
-        solved = Dispatch();
+        dispatched = Dispatch();
     } catch (const FloatError& e) {
         if (steps_) steps_->Fault(e.what());
         throw;
     }
-    if (steps_ && solved) steps_->Final(a, b, c, h, alpha, beta);
+    if (steps_ && dispatched) steps_->Final(a, b, c, h, alpha, beta);
     std::fill(FieldTyped.begin(), FieldTyped.end(), false);
 }
 
@@ -123,7 +123,7 @@ bool TriangleSolver::Dispatch() {
         case 65: SolveAlphaAndBeta(); break;
         default: return false;
     }
-    return !steps_ || steps_->Steps().empty() || steps_->Steps().back().kind != SolverStep::Kind::Refusal;
+    return true;
 }
 
 bool TriangleSolver::Guard(bool condition, int message, const char* shownCondition) {

@@ -66,7 +66,7 @@ private:
     friend class HeightSearch;
 
     bool ReadKnownValues();
-    bool Dispatch();  // false when the marks make no case
+    bool Dispatch();  // false when the marks make no case (a case may still refuse)
 
     void CalcSideA();
     void CalcSideB();

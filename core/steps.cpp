@@ -51,7 +51,7 @@ void StepLog::Given(int field, const std::string& fieldText, Extended value, boo
     if (field < 1 || field > 6) return;
     givenText_[static_cast<std::size_t>(field)] = fieldText;
     std::string text;
-    if (!readFromText) text = Significant(value) + (field >= 5 ? "°" : "");
+    if (!readFromText) text = ValueText(FieldSymbol(field), value);
     else if (field <= 4) text = WithoutBlanks(fieldText);
     else if (decimal_) text = WithoutBlanks(DecimalAngleNumber(fieldText)) + "°";
     else text = fieldText;  // degrees, minutes, seconds and hundredths as shown
@@ -135,6 +135,7 @@ void StepLog::Fault(const std::string& text) {
 }
 
 void StepLog::Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta) {
+    if (!steps_.empty() && steps_.back().kind == SolverStep::Kind::Refusal) return;  // refused: nothing solved
     final_ = {0, a, b, c, h, alpha, beta};
     solved_ = true;
 }

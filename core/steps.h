@@ -52,7 +52,8 @@ public:
     void Search(Extended start, std::uint64_t passes, const std::vector<Extended>& turns, bool agreed, Extended result);
     void Refused(std::string_view condition, const std::string& message);
     void Fault(const std::string& text);
-    // The values the window holds after the last step, for the check line.
+    // The values the window holds after the last step, for the check line; ignored after
+    // a refusal.
     void Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta);
 
     bool Started() const { return started_; }  // a Calculate has been logged

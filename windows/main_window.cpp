@@ -37,6 +37,7 @@ namespace trigolo {
 namespace {
 constexpr int kClientWidth = 752, kClientHeight = 339;
 constexpr int kLeft = 272, kTop = 251;
+constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a window, at most
 }  // namespace
 
 MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
@@ -216,7 +217,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::PlaceOnScreen() {
     // Where the designed place holds the whole window (with its title bar) on a screen, it
     // stays; otherwise the window goes to the middle of the screen under the mouse.
-    constexpr int kTitleBar = 32;
     const QRect wanted(QPoint(kLeft, kTop), size() + QSize(0, kTitleBar));
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (std::any_of(screens.begin(), screens.end(),
@@ -326,7 +326,7 @@ void MainWindow::PlaceBeside(QWidget& other) const {
     other.resize(width(), other.height());
     const QScreen* screen = this->screen();
     if (!screen) return;
-    constexpr int kTitleBar = 32, kGap = 8;
+    constexpr int kGap = 8;
     const QRect room = screen->availableGeometry(), main = frameGeometry();
     const QSize size = other.size() + QSize(0, kTitleBar);
     for (const QPoint at :
