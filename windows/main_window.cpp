@@ -321,22 +321,24 @@ void MainWindow::onCalculate() {
 }
 
 void MainWindow::PlaceBeside(QWidget& other) const {
-    // Below the main window, else above it, else to its right, where the screen has room;
-    // as wide as the main window. Elsewhere the window manager decides.
+    // As wide as the main window, below or above it, whichever side has more room, made
+    // shorter to fit there (down to a few lines); else to its right where that fits.
+    // Elsewhere the window manager decides.
+    constexpr int kGap = 8, kFewLines = 100;
     other.resize(width(), other.height());
     const QScreen* screen = this->screen();
     if (!screen) return;
-    constexpr int kGap = 8;
     const QRect room = screen->availableGeometry(), main = frameGeometry();
-    const QSize size = other.size() + QSize(0, kTitleBar);
-    for (const QPoint at :
-         {QPoint(main.left(), main.bottom() + kGap), QPoint(main.left(), main.top() - kGap - size.height()),
-          QPoint(main.right() + kGap, main.top())}) {
-        if (room.contains(QRect(at, size))) {
-            other.move(at);
-            return;
-        }
+    const int below = room.bottom() - main.bottom() - kGap - kTitleBar;
+    const int above = main.top() - room.top() - kGap - kTitleBar;
+    const int height = std::min(other.height(), std::max(below, above));
+    if (height >= kFewLines) {
+        other.resize(width(), height);
+        other.move(main.left(), below >= above ? main.bottom() + kGap : main.top() - kGap - kTitleBar - height);
+        return;
     }
+    const QRect right(QPoint(main.right() + kGap, main.top()), other.size() + QSize(0, kTitleBar));
+    if (room.contains(right)) other.move(right.topLeft());
 }
 
 void MainWindow::UpdateSteps() {
