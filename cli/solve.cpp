@@ -219,10 +219,9 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
     } catch (const std::exception& e) {
         out.kind = Outcome::Kind::Fault;
         out.text = texts::WithFullStop(e.what());
-        if (steps) out.steps = BuildReport(log);
-        return out;
     }
-    if (steps) out.steps = BuildReport(log);
+    if (steps) out.steps = BuildReport(log);  // however the Calculate ended
+    if (out.kind == Outcome::Kind::Fault) return out;
     if (view.refused) {
         out.kind = Outcome::Kind::Refused;
         out.message = MessageNumber(view.message);
