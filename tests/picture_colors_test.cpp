@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(shown(), file("Dreieck_LU.bmp"));
     }
 
-    // The program decodes plain bitmaps itself: every depth and row order, and both header
-    // kinds, must give the very pixels Qt's own reader gives.
+    // The program decodes plain bitmaps itself, from memory and from files: every depth and
+    // row order, and both header kinds, must give the very pixels Qt's own reader gives.
     void bitmapsDecodeAsQtsReaderDoes() {
         struct Case {
             int bpp;
@@ -142,6 +142,12 @@ private slots:
             const QImage expected = qt.read().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!expected.isNull(), qPrintable(QString::number(c.bpp)));
             QCOMPARE(DecodeImage(bmp, "bmp"), expected);
+            // From a file, 24-bit rows are shown from the file's own bytes, moved and turned in place.
+            QTemporaryDir dir;
+            QFile out(dir.filePath("case.bmp"));
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bmp) == bmp.size());
+            out.close();
+            QCOMPARE(LoadBitmapFile(out.fileName().toStdString()).convertToFormat(QImage::Format_RGB32), expected);
         }
         QVERIFY(DecodeImage("BM not a bitmap", "bmp").isNull());
     }
@@ -154,6 +160,7 @@ private slots:
         const QString ru = QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_RU.bmp");
         const QString ro = QStringLiteral(TRIGOLO_RESOURCES_DIR "/Dreieck_RO.bmp");
         const std::vector<std::string> folders{"", installed.path().toStdString(), program.path().toStdString()};
+        auto loaded = [&] { return LoadPicture("Dreieck_RU.bmp", folders).convertToFormat(QImage::Format_RGB32); };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadPicture("Dreieck_RU.bmp", folders));
         try {
             LoadPicture("Dreieck_RU.bmp", folders);
@@ -162,11 +169,11 @@ private slots:
                                                            "/Dreieck_RU.bmp"));
         }
         QFile::copy(ro, program.path() + "/Dreieck_RU.bmp");
-        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ro));
+        QCOMPARE(loaded(), QImage(ro));
         QFile::copy(ru, installed.path() + "/Dreieck_RU.bmp");
-        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ru));
+        QCOMPARE(loaded(), QImage(ru));
         QFile::copy(ro, cwd.path() + "/Dreieck_RU.bmp");
-        QCOMPARE(LoadPicture("Dreieck_RU.bmp", folders), QImage(ro));
+        QCOMPARE(loaded(), QImage(ro));
         // The real list: the working folder, then trigolo/ in each XDG data folder.
         const std::vector<std::string> real = PictureFolders();
         QCOMPARE(real.front(), std::string());

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -43,6 +45,27 @@ struct PopulatedPages {
     std::size_t size;
 };
 
+// A 24-bit bitmap is shown from the file's own bytes, its rows put top-down where they lie:
+// blue-green-red is a pixel format the screen draws from, and no second copy is made.
+QImage InPlaceBitmap(std::unique_ptr<PopulatedPages> pages, const BitmapInfo& info) {
+    uchar* rows = pages->data + info.pixelOffset;
+    const std::size_t height = static_cast<std::size_t>(info.height), bytes = info.stride * height;
+    if (const std::size_t shift = (4 - info.pixelOffset % 4) % 4; shift != 0) {
+        std::memmove(rows + shift, rows, bytes);
+        rows += shift;
+    }
+    if (!info.topDown)
+        for (std::size_t y = 0; y < height / 2; ++y)
+            std::swap_ranges(rows + y * info.stride, rows + (y + 1) * info.stride,
+                             rows + (height - 1 - y) * info.stride);
+    // The image owns the pages from here on and gives them back when its last copy goes.
+    QImage image(
+        rows, info.width, info.height, static_cast<qsizetype>(info.stride), QImage::Format_BGR888,
+        [](void* p) { delete static_cast<PopulatedPages*>(p); }, pages.get());
+    if (!image.isNull()) static_cast<void>(pages.release());
+    return image;
+}
+
 }  // namespace
 
 std::string FullPath(const std::string& name) {
@@ -69,22 +92,25 @@ QImage LoadBitmapFile(const std::string& name) {
         ::close(fd);
         throw BitmapError();
     }
-    PopulatedPages pages(static_cast<std::size_t>(st.st_size));
-    if (!pages.data) {
+    // Three bytes to spare: 24-bit rows are moved onto a four-byte boundary in place.
+    auto pages = std::make_unique<PopulatedPages>(static_cast<std::size_t>(st.st_size) + 3);
+    if (!pages->data) {
         ::close(fd);
         throw BitmapError();
     }
-    const qsizetype fileSize = static_cast<qsizetype>(st.st_size);
-    qsizetype done = 0;
+    const std::size_t fileSize = static_cast<std::size_t>(st.st_size);
+    std::size_t done = 0;
     while (done < fileSize) {
-        const ssize_t n = ::read(fd, pages.data + done, static_cast<std::size_t>(fileSize - done));
+        const ssize_t n = ::read(fd, pages->data + done, fileSize - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        done += n;
+        done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(pages.data), done);
-    QImage image = DecodeImage(bytes, "bmp");
+    const BitmapInfo info = CheckBitmap(std::span<const std::uint8_t>(pages->data, done));
+    if (info.bitsPerPixel == 24 && !info.bitFields) return InPlaceBitmap(std::move(pages), info);
+    QImage image = DecodeImage(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(pages->data), static_cast<qsizetype>(done)), "bmp");
     if (image.isNull()) throw BitmapError();
     return image;
 }

@@ -179,7 +179,8 @@ void MainWindow::LoadPicture(const std::string& name) {
         image = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);
     }
-    ui_.picture->setPixmap(QPixmap::fromImage(std::move(image)));  // handed over, not copied
+    // Handed over as it is: neither copied nor turned into another pixel format.
+    ui_.picture->setPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
     ui_.picture->resize(size);
 }
 
