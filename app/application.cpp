@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QTimer>
 
@@ -26,9 +27,13 @@ void Application::CreateForms() { main_ = std::make_unique<MainWindow>(dialogs_)
 int Application::Run() {
     main_->PlaceOnScreen();
     main_->show();
-    // The window icon is decoded once the window is up, not before it.
-    QTimer::singleShot(0, [] {
+    // Once the window is up, not before it: the window icon, and German for Qt's own texts
+    // (context menus, the colour picker), as the program's own messages are. The window shows
+    // none of Qt's texts, and a box from its start has only "OK", the same in both.
+    QTimer::singleShot(0, [this] {
         QApplication::setWindowIcon(QPixmap::fromImage(ResourceImage(QStringLiteral(":/trigolo/icon-48.png"), "png")));
+        if (qtGerman_.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtGerman_);
     });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: creates the main window and runs the event loop. The About box and
 // the colours dialog are made by the main window when they are opened.
+#include <QTranslator>
 #include <memory>
 
 namespace trigolo {
@@ -22,6 +23,7 @@ public:
 
 private:
     DialogService& dialogs_;
+    QTranslator qtGerman_;  // outlives the windows
     std::unique_ptr<MainWindow> main_;
 };
 

@@ -1,10 +1,8 @@
 // Trigolo: solves a right-angled triangle from two known values.
 #include <unistd.h>
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -79,11 +77,6 @@ int main(int argc, char** argv) {
     // Qt program; ours go to a file of our own, and the shared one is never read or written.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/trigolo");
-    // Standard dialogs speak German, as the program's own messages do.
-    QTranslator qtGerman;
-    if (qtGerman.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
-
     trigolo::QtDialogService dialogs;
     trigolo::Application application(dialogs);
     application.CreateForms();
