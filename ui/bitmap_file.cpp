@@ -108,9 +108,11 @@ QImage LoadBitmapFile(const std::string& name) {
     }
     ::close(fd);
     const BitmapInfo info = CheckBitmap(std::span<const std::uint8_t>(pages->data, done));
-    if (info.bitsPerPixel == 24 && !info.bitFields) return InPlaceBitmap(std::move(pages), info);
-    QImage image = DecodeImage(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(pages->data), static_cast<qsizetype>(done)), "bmp");
+    QImage image = info.bitsPerPixel == 24 && !info.bitFields
+                       ? InPlaceBitmap(std::move(pages), info)
+                       : DecodeImage(QByteArray::fromRawData(reinterpret_cast<const char*>(pages->data),
+                                                             static_cast<qsizetype>(done)),
+                                     "bmp");
     if (image.isNull()) throw BitmapError();
     return image;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Loads a bitmap file for a picture: the name as given, so a bare name is looked for in the
 // working folder. Raises std::runtime_error with the platform's German texts: the file-open
-// error with the full path and the system's reason, or "Bitmap ist ungültig".
+// error with the full path and the system's reason, or "Bitmap ist ungültig". A 24-bit
+// bitmap comes back blue-green-red over the file's own bytes, any other in 32-bit RGB.
 #include <QImage>
 #include <string>
 #include <vector>
