@@ -7,7 +7,9 @@
 set -euo pipefail
 build=$(realpath "$1")
 if [ -z "${E2E_INSIDE_X:-}" ]; then
-  exec env E2E_INSIDE_X=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  # A display number drawn at random: a server that an earlier check is still ending keeps
+  # its number's socket until it is gone, and a client of a new server on it would reach it.
+  exec env E2E_INSIDE_X=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 stage=$(mktemp -d)
 home=$(mktemp -d)
