@@ -59,9 +59,7 @@ std::string DmsToDecimal(std::string_view dms) {
 std::string DecimalAngleNumber(std::string_view text) {
     std::string out(text);
     const std::size_t point = std::min(out.find('.'), out.size());
-    std::string digits;
-    for (std::size_t i = 0; i < point; ++i)
-        if (out[i] != ' ') digits += out[i];
+    const std::string digits = WithoutBlanks(std::string_view(out).substr(0, point));
     out.replace(0, point, std::string(point - digits.size(), ' ') + digits);
     return out;
 }

@@ -20,13 +20,6 @@ std::size_t SlotOf(std::string_view symbol) {
 
 bool IsAngle(std::string_view quantity) { return quantity == "α" || quantity == "β"; }
 
-std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (const char ch : text)
-        if (ch != ' ') out += ch;
-    return out;
-}
-
 std::string Significant(Extended value) {
     try {
         return FormatSignificant(value);

@@ -10,6 +10,7 @@
 
 #include "core/angle_text.h"
 #include "runtime/float_error.h"
+#include "runtime/number_text.h"
 
 namespace trigolo {
 
@@ -101,9 +102,7 @@ Big Degrees(const Big& radians) { return radians * Big(180) / Pi(); }
 
 // An exact decimal ("12.5", "3e4"); none for anything else.
 std::optional<Big> Decimal(std::string_view text) {
-    std::string digits;
-    for (const char ch : text)
-        if (ch != ' ') digits += ch;
+    const std::string digits = WithoutBlanks(text);
     if (digits.empty()) return std::nullopt;
     Big r;
     char* end = nullptr;

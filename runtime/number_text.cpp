@@ -227,4 +227,11 @@ Extended StrToFloat(std::string_view text) {
     return v;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (const char ch : text)
+        if (ch != ' ') out += ch;
+    return out;
+}
+
 }  // namespace trigolo

@@ -24,4 +24,7 @@ std::string FormatSignificant(Extended value);
 // Anything else, an empty text or a value beyond the extended range raises ConvertError.
 Extended StrToFloat(std::string_view text);
 
+// The text with its blanks left out: a field's text as the digits it holds ("1 234.5" is "1234.5").
+std::string WithoutBlanks(std::string_view text);
+
 }  // namespace trigolo
