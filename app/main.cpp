@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "app/font_warm_up.h"
 #include "ui/dialog_service.h"
 
 namespace {
@@ -67,8 +68,10 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(EarlyMessages);
 
+    trigolo::FontWarmUp fonts;
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);  // Qt's own output from here on
+    fonts.ApplicationReady();
     QApplication::setApplicationName("Trigolo");
     QApplication::setApplicationVersion(TRIGOLO_VERSION);
     // Docks and task bars tie the window to its desktop entry by this name.
@@ -80,5 +83,6 @@ int main(int argc, char** argv) {
     trigolo::QtDialogService dialogs;
     trigolo::Application application(dialogs);
     application.CreateForms();
+    fonts.Finish();  // the window's first label has used Qt's font list by now
     return application.Run();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when missing.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev libmpfr-dev
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev libmpfr-dev libfontconfig-dev
           fonts-liberation fonts-dejavu-core xvfb xauth xdotool xclip imagemagick locales
           desktop-file-utils appstream lintian dpkg-dev file
           clang-format clang-tidy dbus at-spi2-core python3-pyatspi x11-utils)
