@@ -45,13 +45,13 @@ MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       solver_(*this),
+      firstPicture_(std::async(std::launch::async, trigolo::LoadPicture, firstPictureName_, pictureFolders_)),
       controls_(BuildControls(this, MainWindowLayout())),
       ui_(controls_) {
     setObjectName("Dlg_Trigolo");
     setWindowTitle("Trigolo");
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
-
     ApplyAccessibility(controls_, MainWindowAccessibility());
     ui_.values->SetBevels(Bevel::Raised, Bevel::Lowered, true);
     CalculateButton()->setEnabled(false);
@@ -171,7 +171,9 @@ std::string MainWindow::PictureFileName() const {
 }
 
 void MainWindow::LoadPicture(const std::string& name) {
-    QImage image = trigolo::LoadPicture(name, pictureFolders_);  // a failure keeps the picture shown before
+    // A failure keeps the picture shown before.
+    QImage image = firstPicture_.valid() && name == firstPictureName_ ? firstPicture_.get()
+                                                                      : trigolo::LoadPicture(name, pictureFolders_);
     const QSize size = image.size();
     // On a scaled screen the bitmap is scaled once, smoothly, to the screen's pixels.
     const qreal ratio = devicePixelRatioF();
