@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QResource>
 #include <QTimer>
 
 #include "ui/bitmap_file.h"
@@ -31,7 +32,8 @@ int Application::Run() {
     // (context menus, the colour picker), as the program's own messages are. The window shows
     // none of Qt's texts, and a box from its start has only "OK", the same in both.
     QTimer::singleShot(0, [this] {
-        QApplication::setWindowIcon(QPixmap::fromImage(ResourceImage(QStringLiteral(":/trigolo/icon-48.png"), "png")));
+        const QResource icon(QStringLiteral(":/trigolo/icon-48.bgra"));
+        QApplication::setWindowIcon(QPixmap::fromImage(RawIcon(icon.data(), icon.size(), 48)));
         if (qtGerman_.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtGerman_);
     });

@@ -152,6 +152,20 @@ private slots:
         QVERIFY(DecodeImage("BM not a bitmap", "bmp").isNull());
     }
 
+    // The window icon is kept raw: its pixels are the packaged 48-pixel icon's, and bytes of
+    // another length give no icon.
+    void windowIconIsThePackagedOne() {
+        QFile raw(QStringLiteral(TRIGOLO_RESOURCES_DIR "/icon-48.bgra"));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        const QImage packaged(
+            QStringLiteral(TRIGOLO_RESOURCES_DIR "/../packaging/icons/example.trigolo.Trigolo-48.png"));
+        QCOMPARE(RawIcon(data, bytes.size(), 48), packaged.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(RawIcon(data, bytes.size() - 1, 48).isNull());
+        QVERIFY(RawIcon(data, bytes.size(), 47).isNull());
+    }
+
     // The working folder first, then the installed data folders, then the program's folder;
     // the working folder's error only when none has the picture.
     void picturesAreLookedUpInOrder() {

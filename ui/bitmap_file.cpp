@@ -184,6 +184,11 @@ QImage ResourceImage(const QString& path, const char* format) {
     return file.open(QIODevice::ReadOnly) ? DecodeImage(file.readAll(), format) : QImage();
 }
 
+QImage RawIcon(const uchar* data, qsizetype bytes, int size) {
+    if (data == nullptr || size <= 0 || bytes != qsizetype{4} * size * size) return {};
+    return QImage(data, size, size, qsizetype{4} * size, QImage::Format_ARGB32);
+}
+
 std::vector<std::string> PictureFolders() {
     std::vector<std::string> folders{""};
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))

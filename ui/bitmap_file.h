@@ -19,6 +19,11 @@ QImage DecodeImage(const QByteArray& bytes, const char* format);
 // An image the program carries in its resources (":/trigolo/…").
 QImage ResourceImage(const QString& path, const char* format);
 
+// An icon kept raw, so that showing it decodes nothing: size × size pixels of blue, green, red
+// and (straight) alpha bytes, top row first, read where they lie. A null image when the bytes
+// are not that many.
+QImage RawIcon(const uchar* data, qsizetype bytes, int size);
+
 // The folders a picture is looked for in, in order: the working folder (""), the installed
 // data folders (trigolo/ under each XDG data folder, and ../share/trigolo beside the
 // program), the program's own folder.

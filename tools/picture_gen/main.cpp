@@ -333,6 +333,11 @@ int main(int argc, char** argv) {
                                      qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     ok = WriteBmp4(Logo(), palette16, out + "Logo.bmp") && ok;
     ok = WriteBmp24(Banner(), out + "Banner.bmp") && ok;
+    // The window icon, raw (blue, green, red, straight alpha): the program shows it undecoded.
+    const QImage icon = Icon(48).convertToFormat(QImage::Format_ARGB32);
+    QFile raw(out + "icon-48.bgra");
+    ok = raw.open(QIODevice::WriteOnly) &&
+         raw.write(reinterpret_cast<const char*>(icon.constBits()), icon.sizeInBytes()) == icon.sizeInBytes() && ok;
     if (argc > 2) {  // the application icon's sizes, into the second folder
         const QString icons = QString::fromLocal8Bit(argv[2]) + "/";
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
