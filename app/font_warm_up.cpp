@@ -3,7 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+
+#include "ui/form_builder.h"
 
 namespace trigolo {
 
@@ -12,9 +15,14 @@ FontWarmUp::FontWarmUp()
           FcInit();
           fontconfigReady_.count_down();
           applicationReady_.wait();
+          if (!applicationStands_) return;
           // Qt's font list is shared by all threads and guarded by Qt; the window's first
           // label finds it filled, or waits for this call to finish it.
-          if (applicationStands_) static_cast<void>(QFontDatabase::families());
+          static_cast<void>(QFontDatabase::families());
+          // So are the fallback faces found for a face and a script (a font sort each): asked
+          // for here with the windows' face, for Latin and for the Greek of the angles' labels.
+          // The face made here is this thread's own and goes with it.
+          static_cast<void>(QFontMetrics(LayoutFont(FontSpec{})).horizontalAdvance(QStringLiteral("a\u03b1")));
       }) {}
 
 void FontWarmUp::ApplicationReady() {

@@ -1,7 +1,8 @@
 #pragma once
 // Work the window's first label would otherwise wait for, done on a second core while Qt
 // connects to the display: fontconfig reads its configuration and caches (several
-// milliseconds), then Qt fills its list of the installed fonts.
+// milliseconds), then Qt fills its list of the installed fonts and finds the windows' face's
+// fallbacks.
 #include <latch>
 #include <thread>
 
