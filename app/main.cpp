@@ -1,4 +1,5 @@
 // Trigolo: solves a right-angled triangle from two known values.
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QSettings>
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(EarlyMessages);
 
+    // One heap for all threads: the few helper threads (the fonts' and the picture's set-up,
+    // Qt's X and D-Bus readers) would each keep a heap of their own, mostly free pages.
+    mallopt(M_ARENA_MAX, 1);
     trigolo::FontWarmUp fonts;
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);  // Qt's own output from here on
