@@ -13,7 +13,8 @@ public:
     // Starts fontconfig's set-up; made before the application object.
     FontWarmUp();
     // Waits until fontconfig stands, so that Qt never sets it up a second time, and lets the
-    // worker fill Qt's font list. Called once the application object stands.
+    // worker fill Qt's font list and find the face's fallbacks. Called once the application
+    // object stands.
     void ApplicationReady();
     // Waits for the worker: before the application object goes.
     void Finish();
