@@ -93,6 +93,37 @@ private slots:
         }
     }
 
+    void buildingAFormLeavesTheApplicationFaceAsItWas() {
+        // A window that is up never sees the application's face change while another is built;
+        // with none up it may, but the face is the desktop's again once the controls stand.
+        const QFont before = QApplication::font();
+        QFont desktop = before;
+        desktop.setPixelSize(15);  // unlike the form's face
+        QApplication::setFont(desktop);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        struct FaceChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                count += e->type() == QEvent::ApplicationFontChange;
+                return false;
+            }
+        } changes;
+        qApp->installEventFilter(&changes);
+        const ControlSpec layout[] = {{"Field", ControlKind::Edit, nullptr, 0, 0, 90, 27, "1", 0, {16, true}},
+                                      {"Memo", ControlKind::Memo, nullptr, 0, 30, 90, 40, "help", 1, {}}};
+        for (const bool windowUp : {true, false}) {
+            w->setVisible(windowUp);
+            changes.count = 0;
+            QWidget form;
+            const ControlMap controls = BuildControls(&form, layout);
+            QCOMPARE(QApplication::font(), desktop);
+            if (windowUp) QCOMPARE(changes.count, 0);
+            QCOMPARE(controls.at("Field")->font().pixelSize(), 16);
+            QCOMPARE(controls.at("Memo")->font().pixelSize(), 11);
+            QCOMPARE(static_cast<QPlainTextEdit*>(controls.at("Memo"))->document()->defaultFont().pixelSize(), 11);
+        }
+    }
+
     void tabOrderFollowsTheLayout() {
         // Calculate is disabled at start and is skipped.
         const QStringList expected = {"TGCheckBox1", "TGEdit1",     "TGCheckBox2", "TGEdit2",     "TGCheckBox3",
