@@ -7,11 +7,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 if [ -z "${E2E_INSIDE_X:-}" ]; then
-  # A display number drawn at random: a server that an earlier check is still ending keeps
-  # its number's socket until it is gone, and a client of a new server on it would reach it.
-  # No reset: the server would reset when its last client leaves (a short first visit such
-  # as the accessibility bus launcher's) and drop whoever connects meanwhile.
-  exec env E2E_INSIDE_X=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
+  exec env E2E_INSIDE_X=1 "$(dirname "$0")/virtual_display.sh" "$0" "$@"
 fi
 stage=$(mktemp -d)
 home=$(mktemp -d)
