@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds Trigolo and starts it from the folder that holds its pictures.
+# Builds trigolo and trigolo-solve, and starts the window from the folder that holds its pictures.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" run
 cd "$here"
 cmake --preset default >/dev/null
-cmake --build --preset default --target trigolo -j"$(nproc)"
+cmake --build --preset default --target trigolo trigolo-solve -j"$(nproc)"
 cd "$here/resources"
 exec "$here/build/trigolo" "$@"

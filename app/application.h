@@ -19,8 +19,6 @@ public:
     // Shows the main window and runs the event loop until it closes.
     int Run();
 
-    MainWindow* MainForm() const { return main_.get(); }
-
 private:
     DialogService& dialogs_;
     QTranslator qtGerman_;  // outlives the windows

@@ -1,15 +1,15 @@
 // Trigolo: solves a right-angled triangle from two known values.
-#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
 #include "ui/dialog_service.h"
 
 namespace {
@@ -40,20 +40,23 @@ void EarlyMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
     ::_exit(1);
 }
 
+// Writes the text to standard output; a failed write (a full disk, a closed pipe) is said
+// on standard error and ends with exit status 4.
+int WriteAndExit(const char* text) {
+    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    if (written) return 0;
+    std::fprintf(stderr, "trigolo: standard output: %s\n", std::strerror(errno));
+    return 4;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::puts("trigolo " TRIGOLO_VERSION);
-            return 0;
-        }
+        if (arg == "--help" || arg == "-h") return WriteAndExit(kUsage);
+        if (arg == "--version") return WriteAndExit("trigolo " TRIGOLO_VERSION "\n");
         const int values = QtOptionValues(arg);
         if (values < 0 || i + values >= argc + (values == 0 ? 1 : 0)) {
             std::fprintf(stderr, "trigolo: %s '%s'\n%s", values < 0 ? "unknown argument" : "a value is missing after",
@@ -69,13 +72,8 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(EarlyMessages);
 
-    // One heap for all threads: the few helper threads (the fonts' and the picture's set-up,
-    // Qt's X and D-Bus readers) would each keep a heap of their own, mostly free pages.
-    mallopt(M_ARENA_MAX, 1);
-    trigolo::FontWarmUp fonts;
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);  // Qt's own output from here on
-    fonts.ApplicationReady();
     QApplication::setApplicationName("Trigolo");
     QApplication::setApplicationVersion(TRIGOLO_VERSION);
     // Docks and task bars tie the window to its desktop entry by this name.
@@ -87,6 +85,5 @@ int main(int argc, char** argv) {
     trigolo::QtDialogService dialogs;
     trigolo::Application application(dialogs);
     application.CreateForms();
-    fonts.Finish();  // the window's first label has used Qt's font list by now
     return application.Run();
 }

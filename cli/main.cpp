@@ -1,6 +1,10 @@
 // trigolo-solve: the window's solver on the command line, for scripts and batches.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,91 +15,154 @@ using namespace trigolo::cli;
 
 namespace {
 
-void Write(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
+// Exit statuses beyond a triangle's: what the machine did not let us do.
+constexpr int kInputOutputError = 4;
+constexpr int kOutOfMemory = 5;
 
-// Reads standard input line by line, in large blocks; writes one line per triangle.
+// A failed read of standard input or write of standard output: the run ends with it.
+struct StreamError {
+    const char* stream;
+    int error;
+};
+
+void Write(std::FILE* to, const std::string& text) {
+    if (text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), to) != text.size() && to == stdout)
+        throw StreamError{"standard output", errno};
+}
+
+// Everything written reached its file: the buffer is flushed and the stream closed.
+void FinishOutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw StreamError{"standard output", errno};
+    if (std::fclose(stdout) != 0) throw StreamError{"standard output", errno};
+}
+
+// Reads standard input line by line, in large blocks; writes one line per triangle. A line
+// longer than kMaxLineBytes is answered with !U without being kept, so memory stays flat.
 int RunBatch(const Options& options) {
     bool anyFailed = false;
-    std::string pending, out;
-    std::vector<char> block(1 << 16);
+    std::string pending, out;  // pending: the start of a line that goes on in the next block
+    bool skipping = false;     // the rest of a line that is too long
     auto handle = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') return;
-        Outcome outcome;
         try {
-            outcome = Solve(ParseLine(line, options.dms), options.dms, options.steps);
+            const Outcome outcome = Solve(ParseLine(line, options.dms), options.dms, options.steps);
+            anyFailed = anyFailed || outcome.kind != Outcome::Kind::Solved;
+            out += options.json ? JsonObject(line, outcome, options.full) : BatchLine(outcome, options.full);
         } catch (const UsageError& e) {
             anyFailed = true;
-            if (options.json) {
-                out += JsonUsage(line, e.what());
-            } else {
-                out += std::string("!U\t") + e.what() + "\n";
-            }
-            return;
+            out += options.json ? JsonUsage(line, e.what()) : std::string("!U\t") + e.what() + "\n";
         }
-        anyFailed = anyFailed || outcome.kind != Outcome::Kind::Solved;
-        out += options.json ? JsonObject(line, outcome, options.full) : BatchLine(outcome, options.full);
     };
-    for (;;) {
-        const std::size_t n = std::fread(block.data(), 1, block.size(), stdin);
-        if (n == 0) break;
-        pending.append(block.data(), n);
-        std::size_t start = 0;
-        for (std::size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1)
-            handle(std::string_view(pending).substr(start, nl - start));
-        pending.erase(0, start);
-        if (out.size() >= (1 << 16)) {
-            Write(stdout, out);
-            out.clear();
+    auto tooLong = [&](std::string_view start) {
+        anyFailed = true;
+        const std::string message = "the line is longer than 1 MiB (" + std::to_string(kMaxLineBytes) + " bytes)";
+        out += options.json ? JsonUsage(start.substr(0, 40), message) : "!U\t" + message + "\n";
+    };
+    auto feed = [&](std::string_view data) {
+        while (!data.empty()) {
+            const std::size_t nl = data.find('\n');
+            const std::string_view part = data.substr(0, nl);
+            if (!skipping) {
+                if (pending.size() + part.size() > kMaxLineBytes) {
+                    tooLong(pending.empty() ? part : std::string_view(pending));
+                    pending.clear();
+                    skipping = true;
+                } else if (pending.empty() && nl != std::string_view::npos) {
+                    handle(part);  // a whole line inside the block
+                } else {
+                    pending.append(part);
+                    if (nl != std::string_view::npos) {
+                        handle(pending);
+                        pending.clear();
+                    }
+                }
+            }
+            if (nl == std::string_view::npos) break;
+            skipping = false;
+            data.remove_prefix(nl + 1);
+            if (out.size() >= (1 << 16)) {
+                Write(stdout, out);
+                out.clear();
+            }
         }
+    };
+    std::vector<char> block(1 << 16);
+    for (bool first = true;; first = false) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), stdin);
+        if (n == 0) {
+            if (std::ferror(stdin)) throw StreamError{"standard input", errno};
+            break;
+        }
+        std::string_view data(block.data(), n);
+        if (first && data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);  // a BOM from an editor
+        feed(data);
     }
-    if (!pending.empty()) handle(pending);
+    if (!pending.empty()) handle(pending);  // a last line without its line break
     Write(stdout, out);
     return anyFailed ? 1 : 0;
+}
+
+int Run(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string input;  // the values as given, for --json
+    for (std::string_view a : args)
+        if (!a.starts_with("-")) input += (input.empty() ? "" : " ") + std::string(a);
+    Given given;
+    Options options;
+    try {
+        options = ParseArguments(args, given);
+    } catch (const UsageError& e) {
+        // A script reading JSON gets an object for this run too, as a batch line would.
+        if (std::find(args.begin(), args.end(), "--json") != args.end() &&
+            std::find(args.begin(), args.end(), "--batch") == args.end())
+            Write(stdout, JsonUsage(input, e.what()));
+        Write(stderr, std::string("trigolo-solve: ") + e.what() + "\n" + kUsage);
+        return 2;
+    }
+    if (options.help) {
+        Write(stdout, std::string(kUsage) + "\n" + kHelp);
+        return 0;
+    }
+    if (options.version) {
+        Write(stdout, "trigolo-solve " TRIGOLO_VERSION "\n");
+        return 0;
+    }
+    if (options.batch) return RunBatch(options);
+
+    const Outcome outcome = Solve(given, options.dms, options.steps);
+    if (options.json) Write(stdout, JsonObject(input, outcome, options.full));
+    switch (outcome.kind) {
+        case Outcome::Kind::Solved:
+            if (!options.json) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
+            return 0;
+        case Outcome::Kind::Refused:
+            if (!options.json) Write(stdout, StepsText(outcome));
+            Write(stderr, RefusalText(outcome));
+            return 1;
+        case Outcome::Kind::Fault:
+            if (!options.json) Write(stdout, StepsText(outcome));
+            Write(stderr, outcome.text + "\n");
+            return 3;
+    }
+    return 3;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        const std::vector<std::string_view> args(argv + 1, argv + argc);
-        Given given;
-        Options options;
-        try {
-            options = ParseArguments(args, given);
-        } catch (const UsageError& e) {
-            Write(stderr, std::string("trigolo-solve: ") + e.what() + "\n" + kUsage);
-            return 2;
-        }
-        if (options.help) {
-            Write(stdout, std::string(kUsage) + "\n" + kHelp);
-            return 0;
-        }
-        if (options.version) {
-            Write(stdout, "trigolo-solve " TRIGOLO_VERSION "\n");
-            return 0;
-        }
-        if (options.batch) return RunBatch(options);
-
-        const Outcome outcome = Solve(given, options.dms, options.steps);
-        std::string input;  // the values as given, for --json
-        for (std::string_view a : args)
-            if (!a.starts_with("-")) input += (input.empty() ? "" : " ") + std::string(a);
-        if (options.json) Write(stdout, JsonObject(input, outcome, options.full));
-        switch (outcome.kind) {
-            case Outcome::Kind::Solved:
-                if (!options.json) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
-                return 0;
-            case Outcome::Kind::Refused:
-                if (!options.json) Write(stdout, StepsText(outcome));
-                Write(stderr, RefusalText(outcome));
-                return 1;
-            case Outcome::Kind::Fault:
-                if (!options.json) Write(stdout, StepsText(outcome));
-                Write(stderr, outcome.text + "\n");
-                return 3;
-        }
+        const int status = Run(argc, argv);
+        FinishOutput();
+        return status;
+    } catch (const StreamError& e) {
+        std::fprintf(stderr, "trigolo-solve: %s: %s\n", e.stream, e.error ? std::strerror(e.error) : "error");
+        return kInputOutputError;
+    } catch (const std::bad_alloc&) {
+        std::fputs("trigolo-solve: out of memory\n", stderr);
+        return kOutOfMemory;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trigolo-solve: %s\n", e.what());
     }

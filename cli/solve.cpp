@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/solver.h"
 #include "runtime/float_error.h"
@@ -35,11 +38,13 @@ const char* const kHelp =
     "            (blank lines and lines starting with # are skipped); one output line\n"
     "            each: the six texts separated by tabs, \"!N<TAB>message\" for refusal N\n"
     "            (0: a height of 0 or below), \"!E<TAB>text\" for an arithmetic error,\n"
-    "            \"!U<TAB>text\" for a line that can't be read\n"
+    "            \"!U<TAB>text\" for a line that can't be read or is longer than\n"
+    "            1 MiB; a UTF-8 byte-order mark at the start is skipped\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 solved; 1 refused (the message on standard error), or in batch mode\n"
-    "any line not solved; 2 bad arguments; 3 an arithmetic error.\n";
+    "any line not solved; 2 bad arguments; 3 an arithmetic error; 4 standard input could\n"
+    "not be read or standard output not written (full disk, closed pipe); 5 out of memory.\n";
 
 namespace {
 
@@ -133,6 +138,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// A JSON string with its quotes, written by nlohmann's writer: valid JSON and valid UTF-8
+// whatever the bytes, each malformed sequence written as U+FFFD.
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 struct Extra {
     const char* name;
     Extended value;
@@ -216,6 +227,8 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
     Outcome out;
     try {
         solver.Calculate();
+    } catch (const std::bad_alloc&) {
+        throw;  // no arithmetic error: the caller says what it is
     } catch (const std::exception& e) {
         out.kind = Outcome::Kind::Fault;
         out.text = texts::WithFullStop(e.what());
@@ -295,12 +308,7 @@ std::string BatchLine(const Outcome& o, bool full) {
 }
 
 std::string JsonUsage(std::string_view input, std::string_view message) {
-    std::string out = "{\"input\":\"";
-    AppendEscaped(out, input);
-    out += "\",\"usage\":\"";
-    AppendEscaped(out, message);
-    out += "\"}\n";
-    return out;
+    return "{\"input\":" + JsonString(input) + ",\"usage\":" + JsonString(message) + "}\n";
 }
 
 namespace {
@@ -308,9 +316,8 @@ namespace {
 void AppendJsonString(std::string& out, std::string_view name, std::string_view value) {
     out += ",\"";
     out += name;
-    out += "\":\"";
-    AppendEscaped(out, value);
-    out += '"';
+    out += "\":";
+    out += JsonString(value);
 }
 
 std::string JsonNumber(long double value) {
@@ -356,29 +363,19 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
 }  // namespace
 
 std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
-    std::string out = "{\"input\":\"";
-    AppendEscaped(out, input);
-    out += '"';
+    std::string out = "{\"input\":" + JsonString(input);
     switch (o.kind) {
         case Outcome::Kind::Refused:
             out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
             out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
-            out += "\",\"text\":\"";
-            AppendEscaped(out, PlainLineBreaks(o.text));
-            out += "\"}";
+            out += "\",\"text\":" + JsonString(PlainLineBreaks(o.text)) + "}";
             break;
-        case Outcome::Kind::Fault:
-            out += ",\"error\":\"";
-            AppendEscaped(out, o.text);
-            out += '"';
-            break;
+        case Outcome::Kind::Fault: out += ",\"error\":" + JsonString(o.text); break;
         case Outcome::Kind::Solved:
             out += ",\"texts\":{";
             for (int f = 1; f <= kFieldCount; ++f) {
                 const auto i = static_cast<std::size_t>(f);
-                out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":\"";
-                AppendEscaped(out, o.texts[i]);
-                out += '"';
+                out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + JsonString(o.texts[i]);
             }
             out += '}';
             if (full) {

@@ -63,6 +63,9 @@ std::string RefusalText(const Outcome& outcome);
 // A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
 std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text
 
+// The longest batch line read: a longer one is answered with !U and not kept.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
 extern const char* const kUsage;
 extern const char* const kHelp;
 

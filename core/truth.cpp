@@ -1,9 +1,5 @@
 #include "core/truth.h"
 
-// MPFR is opened when the true values are first asked for, not at start-up: linked, its two
-// libraries cost the window a quarter of a megabyte and join every symbol lookup.
-#define MPFR_USE_NO_MACRO
-#include <dlfcn.h>
 #include <mpfr.h>
 
 #include <string_view>
@@ -18,49 +14,17 @@ namespace {
 
 constexpr mpfr_prec_t kBits = 256;
 
-// clang-format off
-#define TRIGOLO_MPFR_FUNCTIONS(X) \
-    X(init2) X(clear) X(set) X(set_si) X(add) X(sub) X(mul) X(div) X(sqrt) X(sin) X(cos) X(tan) \
-    X(atan2) X(number_p) X(sgn) X(const_pi) X(strtofr) X(asprintf) X(free_str) X(ui_pow_ui) \
-    X(get_exp) X(round) X(equal_p) X(get_d)
-// clang-format on
-
-struct Api {
-#define TRIGOLO_DECLARE(name) \
-    decltype(&::mpfr_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses): a member name
-    TRIGOLO_MPFR_FUNCTIONS(TRIGOLO_DECLARE)
-#undef TRIGOLO_DECLARE
-};
-
-// The library's functions, or none where it is not installed.
-const Api* LoadMpfr() {
-    static const Api* const api = []() -> const Api* {
-        void* library = ::dlopen("libmpfr.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) return nullptr;
-        static Api loaded;
-#define TRIGOLO_LOAD(name)                                                                  \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(::dlsym(library, "mpfr_" #name)); \
-    if (loaded.name == nullptr) return nullptr;
-        TRIGOLO_MPFR_FUNCTIONS(TRIGOLO_LOAD)
-#undef TRIGOLO_LOAD
-        return &loaded;
-    }();
-    return api;
-}
-
-const Api& M() { return *LoadMpfr(); }  // only once LoadMpfr() has answered
-
 // One number at 256 bits.
 class Big {
 public:
-    Big() { M().init2(v_, kBits); }
-    explicit Big(long n) : Big() { M().set_si(v_, n, MPFR_RNDN); }
-    Big(const Big& other) : Big() { M().set(v_, other.v_, MPFR_RNDN); }
+    Big() { mpfr_init2(v_, kBits); }
+    explicit Big(long n) : Big() { mpfr_set_si(v_, n, MPFR_RNDN); }
+    Big(const Big& other) : Big() { mpfr_set(v_, other.v_, MPFR_RNDN); }
     Big& operator=(const Big& other) {
-        M().set(v_, other.v_, MPFR_RNDN);
+        mpfr_set(v_, other.v_, MPFR_RNDN);
         return *this;
     }
-    ~Big() { M().clear(v_); }
+    ~Big() { mpfr_clear(v_); }
     mpfr_ptr get() { return v_; }
     mpfr_srcptr get() const { return v_; }
 
@@ -81,20 +45,20 @@ Big Apply(Op1 op, const Big& x) {
     op(r.get(), x.get(), MPFR_RNDN);
     return r;
 }
-Big operator+(const Big& x, const Big& y) { return Apply(M().add, x, y); }
-Big operator-(const Big& x, const Big& y) { return Apply(M().sub, x, y); }
-Big operator*(const Big& x, const Big& y) { return Apply(M().mul, x, y); }
-Big operator/(const Big& x, const Big& y) { return Apply(M().div, x, y); }
-Big Sqrt(const Big& x) { return Apply(M().sqrt, x); }
-Big Sin(const Big& x) { return Apply(M().sin, x); }
-Big Cos(const Big& x) { return Apply(M().cos, x); }
-Big Tan(const Big& x) { return Apply(M().tan, x); }
-Big Atan2(const Big& y, const Big& x) { return Apply(M().atan2, y, x); }
-bool Positive(const Big& x) { return M().number_p(x.get()) && M().sgn(x.get()) > 0; }
+Big operator+(const Big& x, const Big& y) { return Apply(mpfr_add, x, y); }
+Big operator-(const Big& x, const Big& y) { return Apply(mpfr_sub, x, y); }
+Big operator*(const Big& x, const Big& y) { return Apply(mpfr_mul, x, y); }
+Big operator/(const Big& x, const Big& y) { return Apply(mpfr_div, x, y); }
+Big Sqrt(const Big& x) { return Apply(mpfr_sqrt, x); }
+Big Sin(const Big& x) { return Apply(mpfr_sin, x); }
+Big Cos(const Big& x) { return Apply(mpfr_cos, x); }
+Big Tan(const Big& x) { return Apply(mpfr_tan, x); }
+Big Atan2(const Big& y, const Big& x) { return Apply(mpfr_atan2, y, x); }
+bool Positive(const Big& x) { return mpfr_number_p(x.get()) && mpfr_sgn(x.get()) > 0; }
 
 Big Pi() {
     Big r;
-    M().const_pi(r.get(), MPFR_RNDN);
+    mpfr_const_pi(r.get(), MPFR_RNDN);
     return r;
 }
 Big Radians(const Big& degrees) { return degrees * Pi() / Big(180); }
@@ -106,8 +70,8 @@ std::optional<Big> Decimal(std::string_view text) {
     if (digits.empty()) return std::nullopt;
     Big r;
     char* end = nullptr;
-    M().strtofr(r.get(), digits.c_str(), &end, 10, MPFR_RNDN);
-    if (end == nullptr || *end != '\0' || !M().number_p(r.get())) return std::nullopt;
+    mpfr_strtofr(r.get(), digits.c_str(), &end, 10, MPFR_RNDN);
+    if (end == nullptr || *end != '\0' || !mpfr_number_p(r.get())) return std::nullopt;
     return r;
 }
 
@@ -133,11 +97,8 @@ TrueTriangle::TrueTriangle(TrueTriangle&&) noexcept = default;
 TrueTriangle& TrueTriangle::operator=(TrueTriangle&&) noexcept = default;
 TrueTriangle::~TrueTriangle() = default;
 
-bool TrueTriangle::Available() { return LoadMpfr() != nullptr; }
-
 std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
                                                bool decimalNotation) {
-    if (!Available()) return std::nullopt;
     const int first = pairCode % 10, second = pairCode / 10;
     if (first < 1 || second <= first || second > 6) return std::nullopt;
     const std::optional<Big> x = Given(first, givenTexts[static_cast<std::size_t>(first)], decimalNotation);
@@ -195,9 +156,9 @@ std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std:
 std::string TrueTriangle::Text(int field, int digits) const {
     if (field < 1 || field > 6) return {};
     char* text = nullptr;
-    if (M().asprintf(&text, "%.*Rg", digits, values_->v[static_cast<std::size_t>(field)].get()) < 0) return {};
+    if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[static_cast<std::size_t>(field)].get()) < 0) return {};
     std::string out(text);
-    M().free_str(text);
+    mpfr_free_str(text);
     return out;
 }
 
@@ -223,15 +184,15 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
         if (!n) return std::nullopt;
         shownUnits = *n;
         Big scale;
-        M().ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(places), MPFR_RNDN);
+        mpfr_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(places), MPFR_RNDN);
         trueUnits = trueUnits * scale;
     }
     // Below what the 256 bits hold, nothing can be told.
-    if (M().get_exp(trueUnits.get()) > kBits - 16) return std::nullopt;
+    if (mpfr_get_exp(trueUnits.get()) > kBits - 16) return std::nullopt;
     Big rounded;
-    M().round(rounded.get(), trueUnits.get());
-    if (M().equal_p(rounded.get(), shownUnits.get())) return std::nullopt;
-    return M().get_d((shownUnits - trueUnits).get(), MPFR_RNDN);
+    mpfr_round(rounded.get(), trueUnits.get());
+    if (mpfr_equal_p(rounded.get(), shownUnits.get())) return std::nullopt;
+    return mpfr_get_d((shownUnits - trueUnits).get(), MPFR_RNDN);
 }
 
 }  // namespace trigolo

@@ -12,9 +12,6 @@ namespace trigolo {
 
 class TrueTriangle {
 public:
-    // MPFR (libmpfr6) is there to compute with; it is opened on the first call.
-    static bool Available();
-
     // None when a given text is no exact number or the two make no triangle.
     static std::optional<TrueTriangle> From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
                                             bool decimalNotation);

@@ -1,18 +1,24 @@
 // trigolo-solve's reader: any batch line, and the same bytes split into arguments, in both
 // notations. It reads a triangle or raises UsageError; whatever it reads is solved and
 // written in every output form, its steps and their true values included, without a crash,
-// a hang, inf or nan.
+// a hang, inf or nan; every JSON text it writes parses as JSON (which holds it to valid UTF-8).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/solve.h"
 
 using namespace trigolo::cli;
 
 namespace {
+void MustParse(const std::string& json) {
+    if (!nlohmann::json::accept(json)) std::abort();
+}
+
 // Every given text is a number text (or a DMS field's text); every text the solver wrote
 // is a plain number; every output form can be written.
 void Check(const Given& given, bool dms) {
@@ -28,7 +34,8 @@ void Check(const Given& given, bool dms) {
             if (t.empty() || t.find_first_not_of("0123456789.-°'") != std::string::npos) std::abort();
         }
     }
-    (void)(BatchLine(outcome, true) + TextLines(outcome, true) + JsonObject("x", outcome, true) + StepsText(outcome));
+    (void)(BatchLine(outcome, true) + TextLines(outcome, true) + StepsText(outcome));
+    MustParse(JsonObject(given.text[0] + " " + given.text[1], outcome, true));
 }
 }  // namespace
 
@@ -37,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool dms : {false, true}) {
         try {
             Check(ParseLine(text, dms), dms);
-        } catch (const UsageError&) {}
+        } catch (const UsageError& e) {
+            MustParse(JsonUsage(text, e.what()));
+        }
         std::vector<std::string_view> args;
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\0', start), text.size());

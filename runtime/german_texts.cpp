@@ -31,12 +31,13 @@ std::string SystemReason(int error) {
         case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
         case ENOSPC: return "Auf dem Datenträger ist nicht genug Speicherplatz verfügbar";
         case EROFS: return "Das Dateisystem ist schreibgeschützt";
-        case ELOOP: return "Zu viele symbolische Verknüpfungen";
+        case ELOOP: return "Die symbolischen Verknüpfungen bilden eine Schleife";
         case ENAMETOOLONG: return "Der Dateiname ist zu lang";
         case EMFILE:
         case ENFILE: return "Zu viele geöffnete Dateien";
         case EIO: return "Ein-/Ausgabefehler";
         case ENOTREGULAR: return "Die Datei ist keine gewöhnliche Datei";
+        case ENOLINKTARGET: return "Die symbolische Verknüpfung zeigt auf keine vorhandene Datei";
         default: return std::strerror(error);
     }
 }

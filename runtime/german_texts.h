@@ -26,8 +26,10 @@ inline constexpr const char* kRegStoreCannotOpen =
     "Farben werden in dieser Sitzung nicht gespeichert.";
 
 // A path that names something other than a regular file (a FIFO, a device) where a file is
-// read: reported with this error number, which no system call of ours returns for a file.
-inline constexpr int ENOTREGULAR = EINVAL;
+// read: reported with an error number of its own, beyond every number the system uses.
+inline constexpr int ENOTREGULAR = 10000;
+// A symbolic link whose target does not exist, where a file is read or written.
+inline constexpr int ENOLINKTARGET = 10001;
 
 // The system's reason for a failed file operation, in German for the common causes.
 std::string SystemReason(int error);

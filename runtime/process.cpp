@@ -1,7 +1,11 @@
 #include "runtime/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <vector>
 
@@ -67,13 +71,30 @@ bool StartProgram(const std::vector<std::string>& arguments) {
     argv.reserve(arguments.size() + 1);
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    // Programs started earlier that have ended are reaped here, without waiting for any.
-    static std::vector<pid_t> started;
-    std::erase_if(started, [](pid_t p) { return ::waitpid(p, nullptr, WNOHANG) != 0; });
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    started.push_back(pid);
-    return true;
+    // The program is started by a short-lived child, which ends at once: the program is then
+    // adopted by init, and no zombie is left behind when it ends. The child reports through a
+    // pipe whether the program could be started.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        pid_t pid = 0;
+        const int error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+        const bool told = ::write(report[1], &error, sizeof error) == static_cast<ssize_t>(sizeof error);
+        ::_exit(told ? 0 : 1);
+    }
+    ::close(report[1]);
+    int error = -1;
+    if (child > 0) {
+        ssize_t n = 0;
+        do n = ::read(report[0], &error, sizeof error);
+        while (n < 0 && errno == EINTR);
+        if (n != static_cast<ssize_t>(sizeof error)) error = -1;
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+    ::close(report[0]);
+    return error == 0;
 }
 
 }  // namespace trigolo

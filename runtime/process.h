@@ -15,7 +15,8 @@ namespace trigolo {
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 // Starts the program with these arguments (the first is the program, looked for on PATH
-// when it has no slash); does not wait for it. False when it could not be started.
+// when it has no slash); does not wait for it, and leaves no zombie when it ends (init
+// adopts it). False when it could not be started.
 bool StartProgram(const std::vector<std::string>& arguments);
 
 }  // namespace trigolo

@@ -198,17 +198,54 @@ std::string RegistryHive::Serialize() const {
     return out;
 }
 
+std::string RegistryFile::Target(bool forSaving) const {
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path_;
+    // A link (dotfile managers link the files under ~/.config): the file it leads to.
+    if (char* target = ::realpath(path_.c_str(), nullptr)) {
+        std::string resolved = target;
+        std::free(target);
+        return resolved;
+    }
+    if (errno != ENOENT || !forSaving) {
+        if (errno == ENOENT) errno = texts::ENOLINKTARGET;
+        SystemFail(path_);
+    }
+    // Saving through a link whose target is gone (it was just set aside as unreadable):
+    // the target the links name is made anew.
+    std::string path = path_;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::string link(4096, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) return path;  // no link any more: the file to make
+        link.resize(static_cast<std::size_t>(n));
+        if (link.starts_with('/')) {
+            path = link;
+        } else {
+            path.erase(path.rfind('/') + 1);  // a relative link is read from the link's folder
+            path += link;
+        }
+    }
+    errno = ELOOP;
+    SystemFail(path_);
+}
+
 RegistryFile::Loaded RegistryFile::Load() const {
     Loaded result;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const std::string target = Target(false);
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return result;
         SystemFail(path_);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (S_ISDIR(st.st_mode)) error = EISDIR;
+    else if (!S_ISREG(st.st_mode)) error = texts::ENOTREGULAR;
+    if (error != 0) {
         ::close(fd);
-        errno = S_ISDIR(st.st_mode) ? EISDIR : texts::ENOTREGULAR;
+        errno = error;
         SystemFail(path_);
     }
     result.readOnly = (st.st_mode & S_IWUSR) == 0;
@@ -232,9 +269,9 @@ RegistryFile::Loaded RegistryFile::Load() const {
         result.hive = RegistryHive::Parse(text);
     } catch (const RegistryParseError& e) {
         // Keep the unreadable file as it is, beside the store, never overwritten.
-        std::string aside = path_ + ".bad";
-        for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + ".bad." + std::to_string(n);
-        if (::rename(path_.c_str(), aside.c_str()) != 0) SystemFail(path_);
+        std::string aside = target + ".bad";
+        for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = target + ".bad." + std::to_string(n);
+        if (::rename(target.c_str(), aside.c_str()) != 0) SystemFail(path_);
         result.hive = RegistryHive{};
         result.setAside = aside;
         result.badLine = e.line();
@@ -243,8 +280,10 @@ RegistryFile::Loaded RegistryFile::Load() const {
 }
 
 void RegistryFile::Save(const RegistryHive& hive) const {
-    const std::size_t slash = path_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash);
+    // Through a link, its target is replaced, in the target's folder; the link stays.
+    const std::string target = Target(true);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
     // The folder, and the ones above it that are missing, private to the user.
     for (std::size_t p = 1; p <= folder.size(); ++p) {
         if (p == folder.size() || folder[p] == '/') {
@@ -258,7 +297,7 @@ void RegistryFile::Save(const RegistryHive& hive) const {
         errno = ENOTDIR;
         SystemFail(folder);
     }
-    std::string temp = path_ + kTempInfix + "XXXXXX";
+    std::string temp = target + kTempInfix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) SystemFail(folder);
     auto fail = [&](const std::string& what) {
@@ -285,7 +324,7 @@ void RegistryFile::Save(const RegistryHive& hive) const {
         errno = saved;
         SystemFail(temp);
     }
-    if (::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temp.c_str());
         errno = saved;
@@ -296,13 +335,13 @@ void RegistryFile::Save(const RegistryHive& hive) const {
         ::fsync(dir);
         ::close(dir);
     }
-    RemoveStaleTemporaries(folder);
+    RemoveStaleTemporaries(target, folder);
 }
 
 // Temporary files of saves that were killed before their rename; old enough that no save
 // running now can own them.
-void RegistryFile::RemoveStaleTemporaries(const std::string& folder) const {
-    const std::string prefix = path_.substr(folder.size() + 1) + kTempInfix;
+void RegistryFile::RemoveStaleTemporaries(const std::string& target, const std::string& folder) {
+    const std::string prefix = target.substr(folder.size() + 1) + kTempInfix;
     DIR* d = ::opendir(folder.c_str());
     if (d == nullptr) return;
     const time_t now = ::time(nullptr);

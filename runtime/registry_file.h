@@ -52,7 +52,9 @@ public:
     explicit RegistryFile(std::string path) : path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
 
-    // The hive in the file; an empty hive when there is none. Only a regular file is read,
+    // The hive in the file; an empty hive when there is none. A path that is a symbolic link
+    // is read and saved through it: its target is replaced, and the link stays a link (a
+    // dangling link fails with texts::ENOLINKTARGET, a loop with ELOOP). Only a regular file is read,
     // never waiting for a FIFO or a device (std::system_error with texts::ENOTREGULAR). A file that can't be parsed
     // is renamed beside itself (".bad", ".bad.1", ...) and reported in `setAside`, with the
     // line, and an empty hive returned.
@@ -66,7 +68,8 @@ public:
     void Save(const RegistryHive& hive) const;
 
 private:
-    void RemoveStaleTemporaries(const std::string& folder) const;
+    std::string Target(bool forSaving) const;  // the path, or the file its links lead to
+    static void RemoveStaleTemporaries(const std::string& target, const std::string& folder);
     std::string path_;
 };
 

@@ -1,48 +1,32 @@
 #include "runtime/utf8.h"
 
+#include <utf8cpp/utf8.h>
+
+#include <iterator>
+
 namespace trigolo {
 
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(out), char32_t{0xFFFD});
+    return out;
+}
+
 std::u32string ToUtf32(std::string_view s) {
+    const std::string valid = ValidUtf8(s);
     std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        char32_t c = len == 1 ? b : b & (0x3F >> (len - 1));
-        if (i + len > s.size()) len = 1, c = 0xFFFD;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto cont = static_cast<unsigned char>(s[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                len = 1, c = 0xFFFD;
-                break;
-            }
-            c = (c << 6) | (cont & 0x3F);
-        }
-        out += (len == 1 && b >= 0x80) ? char32_t{0xFFFD} : c;
-        i += len;
-    }
+    out.reserve(valid.size());
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(out));
     return out;
 }
 
 std::string ToUtf8(std::u32string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (char32_t c : text) {
-        if (c > 0x10FFFF) c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        const bool valid = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        utf8::append(valid ? c : char32_t{0xFFFD}, out);
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -93,18 +95,22 @@ protected:
         FreeSharedRegistry();
         fs::remove_all(dir);
     }
-    // A program that writes each of its arguments on a line of its own.
+    // A program that writes each of its arguments on a line of its own, into a file that
+    // appears whole once written (mv by its path: some tests start it with a PATH of their own).
+    static std::string RecorderScript(const fs::path& dir) {
+        return "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + (dir / "args.part").string() +
+               " && /bin/mv " + (dir / "args.part").string() + " " + (dir / "args").string() + "\n";
+    }
     fs::path Recorder(const std::string& name) {
         const fs::path p = dir / name;
-        std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir / "args").string()
-                         << "\n";
+        std::ofstream(p) << RecorderScript(dir);
         fs::permissions(p, fs::perms::owner_all);
         return p;
     }
+    // Waits for the recorder's file (a minute at most, for a loaded machine).
     std::string WaitForArgs() {
-        for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i)
+        for (int i = 0; i < 6000 && !fs::exists(dir / "args"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(dir / "args");
         std::stringstream s;
         s << in.rdbuf();
@@ -131,8 +137,7 @@ TEST_F(BrowserProcessTest, OpenerInAQuotedFolderStartsWithTheAddress) {
     const fs::path odd = dir / "my \"tools\" dir";
     fs::create_directories(odd);
     const fs::path opener = odd / "xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir / "args").string()
-                          << "\n";
+    std::ofstream(opener) << RecorderScript(dir);
     fs::permissions(opener, fs::perms::owner_all);
     setenv("PATH", (odd.string() + ":" + oldPath).c_str(), 1);
     const std::vector<std::string> args = DefaultBrowserArguments("https://www.trigolo.example/");
@@ -157,6 +162,15 @@ TEST_F(BrowserProcessTest, TheDesktopOpenerIsTheDefaultBrowser) {
     EXPECT_FALSE(SharedRegistry);
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_FALSE(StartProgram({"/nonexistent/browser", "x"}));
+}
+
+// A started program that has ended is no child of ours: nothing is left to reap.
+TEST_F(BrowserProcessTest, AnEndedProgramLeavesNoZombie) {
+    ASSERT_TRUE(StartProgram({Recorder("browser").string(), "x"}));
+    EXPECT_EQ("x\n", WaitForArgs());
+    errno = 0;
+    EXPECT_EQ(-1, ::waitpid(-1, nullptr, WNOHANG));
+    EXPECT_EQ(ECHILD, errno);
 }
 
 TEST(SystemInfo, ThousandsSeparatorOfTheLocale) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "core/color_store.h"
 #include "core/shared_registry.h"
+#include "runtime/german_texts.h"
 #include "runtime/registry.h"
 #include "runtime/registry_file.h"
 #include "runtime/tcolor.h"
@@ -168,6 +170,8 @@ TEST_F(ColorStoreTest, NonRegularStoresAreRefusedWithoutWaiting) {
     EXPECT_NE(std::string::npos, error.find("keine gewöhnliche Datei")) << error;
     EXPECT_THROW(SaveColors(false, field, text), RegistryError);
     EXPECT_TRUE(fs::is_fifo(file));
+    // That reason has a number of its own: a real EINVAL from the system is not read as it.
+    EXPECT_EQ(std::string::npos, texts::SystemReason(EINVAL).find("gewöhnliche")) << texts::SystemReason(EINVAL);
 }
 
 // A store file the user made read-only keeps its content: closing fails with the store's
@@ -274,4 +278,42 @@ TEST(RegistryHive, RoundTripsItsFormat) {
     EXPECT_EQ(0xFF000005u, v.at("fc").dword);
     EXPECT_EQ("hex(7):41,00,42,00", v.at("Bin").text);
     EXPECT_EQ(hive, RegistryHive::Parse(hive.Serialize()));
+}
+
+// A store reached through a symbolic link (dotfile managers link ~/.config files) is read and
+// saved through it: the link stays a link, the target gets the new colours. A dangling link
+// and a loop each say so; an unreadable target is set aside and made anew, the link kept.
+TEST_F(ColorStoreTest, LinkedStoresAreReadAndSavedThroughTheLink) {
+    const fs::path target = dir / "dotfiles" / "trigolo.reg";
+    WriteFile(target, Store("\"FC\"=dword:000000ff\n\"TC\"=dword:00ffffff\n"));
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(target, file);
+    EXPECT_EQ("", LoadError());
+    EXPECT_EQ(0x0000FFu, field);
+    EXPECT_EQ(0xFFFFFFu, text);
+    field = 0x00FF00;
+    SaveColors(false, field, text);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(0x00FF00u,
+              RegistryHive::Parse(ReadFile(target)).keys.at("HKEY_CURRENT_USER\\Software\\NOX\\TG").at("FC").dword);
+    for (const fs::directory_entry& e : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(target, e.path()) << "left behind: " << e.path();
+
+    WriteFile(target, "not a store\n");
+    FreeSharedRegistry();
+    EXPECT_NE(std::string::npos, LoadError().find("Zeile 1"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::exists(target.string() + ".bad"));
+    EXPECT_EQ(0x00FF00u, Program().at("FC").dword);  // this run's colours, in the link's target
+
+    fs::remove(target);
+    FreeSharedRegistry();
+    std::string error = LoadError();
+    EXPECT_NE(std::string::npos, error.find("auf keine vorhandene Datei")) << error;
+    fs::remove(file);
+    fs::create_symlink(file, file);
+    FreeSharedRegistry();
+    error = LoadError();
+    EXPECT_NE(std::string::npos, error.find("Schleife")) << error;
+    EXPECT_TRUE(fs::is_symlink(file));
 }

@@ -85,43 +85,13 @@ private slots:
         QVERIFY(Bind<ValueEdit>(controls, "Field"));  // a masked field is a value field too
         QVERIFY_THROWS_EXCEPTION(LayoutError, Bind<QPushButton>(controls, "Label"));
         QVERIFY_THROWS_EXCEPTION(LayoutError, Bind<QLabel>(controls, "Lable"));
+        QString what;  // stays empty, and fails the comparison, when nothing is thrown
         try {
             Bind<MarkBox>(controls, "Field");
         } catch (const LayoutError& e) {
-            QCOMPARE(QString(e.what()),
-                     QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
+            what = QString::fromUtf8(e.what());
         }
-    }
-
-    void buildingAFormLeavesTheApplicationFaceAsItWas() {
-        // A window that is up never sees the application's face change while another is built;
-        // with none up it may, but the face is the desktop's again once the controls stand.
-        const QFont before = QApplication::font();
-        QFont desktop = before;
-        desktop.setPixelSize(15);  // unlike the form's face
-        QApplication::setFont(desktop);
-        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
-        struct FaceChanges : QObject {
-            int count = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                count += e->type() == QEvent::ApplicationFontChange;
-                return false;
-            }
-        } changes;
-        qApp->installEventFilter(&changes);
-        const ControlSpec layout[] = {{"Field", ControlKind::Edit, nullptr, 0, 0, 90, 27, "1", 0, {16, true}},
-                                      {"Memo", ControlKind::Memo, nullptr, 0, 30, 90, 40, "help", 1, {}}};
-        for (const bool windowUp : {true, false}) {
-            w->setVisible(windowUp);
-            changes.count = 0;
-            QWidget form;
-            const ControlMap controls = BuildControls(&form, layout);
-            QCOMPARE(QApplication::font(), desktop);
-            if (windowUp) QCOMPARE(changes.count, 0);
-            QCOMPARE(controls.at("Field")->font().pixelSize(), 16);
-            QCOMPARE(controls.at("Memo")->font().pixelSize(), 11);
-            QCOMPARE(static_cast<QPlainTextEdit*>(controls.at("Memo"))->document()->defaultFont().pixelSize(), 11);
-        }
+        QCOMPARE(what, QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
     }
 
     void tabOrderFollowsTheLayout() {

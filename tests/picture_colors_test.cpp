@@ -235,6 +235,24 @@ private slots:
         w->FieldColor = RGBColor(255, 255, 0), w->TextColor = RGBColor(255, 255, 255);
         w->UpdateColors();
         QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), QColor(Qt::white));  // an editable field
+        // A faint colour picked against a system colour is the user's too: under the light
+        // theme pure red, orange, yellow and magenta text stay on the default field, in the
+        // fields and in the colours dialog's preview; only the dark theme changes them.
+        for (const QColor picked : {QColor(255, 0, 0), QColor(255, 165, 0), QColor(255, 255, 0), QColor(255, 0, 255)}) {
+            w->FieldColor = clWindow, w->TextColor = FromQColor(picked);
+            w->UpdateColors();
+            QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), picked);
+            colors.FieldColor = clWindow, colors.TextColor = FromQColor(picked);
+            colors.onShow();
+            QCOMPARE(colors.TestMask()->palette().color(QPalette::Text), picked);
+        }
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), QColor(255, 0, 255));  // magenta reads on dark
+        w->TextColor = clBlack;
+        w->UpdateColors();
+        readable(*w);
+        QApplication::setPalette(light);
     }
 
     // The designed place where it fits; otherwise wholly on the screen under the mouse.

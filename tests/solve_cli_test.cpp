@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/messages.h"
 
 extern char** environ;
@@ -31,15 +33,17 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with these arguments and this standard input; no shell in between.
-Ran Solve(const std::vector<std::string>& args, const std::string& input = "") {
+// Standard input and output may instead be given as paths ("/tmp", "/dev/full").
+Ran Solve(const std::vector<std::string>& args, const std::string& input = "", const char* inPath = nullptr,
+          const char* outPath = nullptr) {
     char dir[] = "/tmp/trigolo-cli-XXXXXX";
     const std::string base = mkdtemp(dir);
     const std::string in = base + "/in", out = base + "/out", err = base + "/err";
     std::ofstream(in, std::ios::binary) << input;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 0, inPath ? inPath : in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, outPath ? outPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv{const_cast<char*>(TRIGOLO_SOLVE)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -191,6 +195,82 @@ TEST(SolveCli, JsonAndFullPrecision) {
     // The search's final trial is the extended value next to 4: the full value shows it.
     EXPECT_NE(std::string::npos, full.out.find("a\t4.0000\t4.000000000000000001\n")) << full.out;
     EXPECT_NE(std::string::npos, full.out.find("area\t6.000000000000000001\n")) << full.out;
+}
+
+// Whatever the input bytes, every JSON line is valid JSON and valid UTF-8 (nlohmann's parser
+// refuses invalid UTF-8 in strings); a malformed sequence is never read as a digit or a "°".
+TEST(SolveCli, JsonStaysValidForInvalidUtf8) {
+    const std::vector<std::string> bad = {"\xff", "\x85", "\xc0\xaf", "\xed\xa0\x80", "\xb0", "\xc0\xb3", "\xe2\x82"};
+    std::string input;
+    for (const std::string& b : bad) {
+        input += "a=3" + b + " b=4\n";         // in a value
+        input += "a" + b + "=3 b=4\n";         // in a name
+        input += "alpha=3" + b + "6.5 b=4\n";  // in an angle
+    }
+    for (const bool steps : {false, true}) {
+        std::vector<std::string> args = {"--batch", "--json"};
+        if (steps) args.push_back("--steps");
+        const Ran r = Solve(args, input);
+        std::istringstream lines(r.out);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+            EXPECT_NE(std::string::npos, line.find("\"usage\"")) << line;  // none of them reads as a number
+        }
+        EXPECT_EQ(static_cast<int>(bad.size() * 3), count);
+    }
+    // The overlong "3" (C0 B3) is refused, not read as 36°.
+    const Ran overlong = Solve({"--dms", "c=5",
+                                "alpha=\xc0\xb3"
+                                "6°52'11''63"});
+    EXPECT_EQ(2, overlong.status);
+    EXPECT_EQ("", overlong.out);
+    const Ran good = Solve({"--dms", "c=5", "alpha=36°52'11''63"});
+    EXPECT_EQ(0, good.status);
+}
+
+// A usage error with --json writes an object to standard output too, besides the message.
+TEST(SolveCli, JsonUsageErrorOfASingleRun) {
+    const Ran r = Solve({"--json", "a=3", "x\xff=4"});
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("usage: trigolo-solve")) << r.err;
+    const nlohmann::json object = nlohmann::json::parse(r.out);
+    EXPECT_EQ("a=3 x\xef\xbf\xbd=4", object.at("input").get<std::string>());
+    EXPECT_EQ("unknown name \"x\xef\xbf\xbd\" (a b c h alpha beta)", object.at("usage").get<std::string>());
+}
+
+// A failed write or read is no success: a message and exit 4, whatever the output form.
+TEST(SolveCli, FailedInputAndOutputAreReported) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"a=3", "b=4"}, {"--json", "a=3", "b=4"}, {"--help"}, {"--batch"}}) {
+        const Ran full = Solve(args, "a=3 b=4\n", nullptr, "/dev/full");
+        EXPECT_EQ(4, full.status) << args[0];
+        EXPECT_NE(std::string::npos, full.err.find("trigolo-solve: standard output: ")) << full.err;
+    }
+    const Ran folder = Solve({"--batch"}, "", "/tmp");
+    EXPECT_EQ(4, folder.status);
+    EXPECT_NE(std::string::npos, folder.err.find("trigolo-solve: standard input: ")) << folder.err;
+}
+
+// A byte-order mark before the first line is skipped; a line over 1 MiB is answered with !U
+// without ending the batch.
+TEST(SolveCli, BatchInputAsEditorsAndGeneratorsWriteIt) {
+    const Ran bom = Solve({"--batch"},
+                          "\xEF\xBB\xBF"
+                          "a=3 b=4\n");
+    EXPECT_EQ(0, bom.status) << bom.out;
+    EXPECT_EQ("3\t4\t5.0000\t2.4000\t36.869897646\t53.130102354\n", bom.out);
+    const std::string longLine = "a=3 b=" + std::string((1 << 20) + 10, '4');
+    const Ran r = Solve({"--batch"}, "a=3 b=4\n" + longLine + "\nc=5 h=2.4\n" + longLine);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(
+        "3\t4\t5.0000\t2.4000\t36.869897646\t53.130102354\n"
+        "!U\tthe line is longer than 1 MiB (1048576 bytes)\n"
+        "4.0000\t3.0000\t5\t2.4000\t53.130102354\t36.869897646\n"
+        "!U\tthe line is longer than 1 MiB (1048576 bytes)\n",
+        r.out);
+    const Ran json = Solve({"--batch", "--json"}, longLine + "\n");
+    EXPECT_TRUE(nlohmann::json::accept(json.out.substr(0, json.out.find('\n')))) << json.out.substr(0, 200);
 }
 
 // --steps: the same report the window shows, after the values; in JSON a list; a refusal's

@@ -83,8 +83,11 @@ QImage LoadBitmapFile(const std::string& name) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw openError(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (S_ISDIR(st.st_mode)) error = EISDIR;
+    else if (!S_ISREG(st.st_mode)) error = texts::ENOTREGULAR;  // a FIFO or a device: never read
+    if (error != 0) {
         ::close(fd);
         throw openError(error);
     }
@@ -171,6 +174,7 @@ QImage DecodeImage(const QByteArray& bytes, const char* format) {
         // Colour masks (16 and 32 bits with bit fields) are left to Qt's reader.
         if (!info.bitFields && info.bitsPerPixel != 16) return UncompressedBitmap(file, info);
     }
+    // Qt's reader, asked for the format by name: guessing would load every image plug-in.
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

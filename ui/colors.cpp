@@ -8,19 +8,40 @@
 
 namespace trigolo {
 
-QColor ToQColor(TColor color) {
-    if (!IsSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const QPalette palette = QApplication::palette();
+namespace {
+// A system colour's role in the palette.
+QPalette::ColorRole SystemRole(TColor color) {
     switch (color & 0xFF) {
-        case 5: return palette.color(QPalette::Base);         // window background
-        case 8: return palette.color(QPalette::Text);         // window text
-        case 15: return palette.color(QPalette::Button);      // button face
-        case 16: return palette.color(QPalette::Dark);        // button shadow
-        case 18: return palette.color(QPalette::ButtonText);  // button text
-        case 20: return palette.color(QPalette::Light);       // button highlight
-        default: return palette.color(QPalette::Window);
+        case 5: return QPalette::Base;         // window background
+        case 8: return QPalette::Text;         // window text
+        case 15: return QPalette::Button;      // button face
+        case 16: return QPalette::Dark;        // button shadow
+        case 18: return QPalette::ButtonText;  // button text
+        case 20: return QPalette::Light;       // button highlight
+        default: return QPalette::Window;
     }
 }
+
+// The colour in a given palette: plain values are the same in every one.
+QColor InPalette(TColor color, const QPalette& palette) {
+    if (!IsSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return palette.color(SystemRole(color));
+}
+
+// Qt's default light palette, the theme a stored pair of colours was chosen against.
+const QPalette& LightPalette() {
+    static const QPalette light = [] {
+        QPalette p(QColor(0xef, 0xef, 0xef));  // button face; Qt derives light and dark from it
+        p.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+        p.setColor(QPalette::Base, Qt::white);
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, Qt::black);
+        return p;
+    }();
+    return light;
+}
+}  // namespace
+
+QColor ToQColor(TColor color) { return InPalette(color, QApplication::palette()); }
 
 TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
 
@@ -40,7 +61,12 @@ double Contrast(const QColor& a, const QColor& b) {
 void ApplyFieldColors(QWidget* field, TColor background, TColor text) {
     const QColor back = ToQColor(background);
     QColor fore = ToQColor(text);
-    if ((IsSystemColor(background) || IsSystemColor(text)) && Contrast(fore, back) < kReadable) {
+    // Only a pair that the theme made unreadable is changed: it reads well against Qt's
+    // default light palette and not against the current one.
+    const bool themeMadeItUnreadable =
+        (IsSystemColor(background) || IsSystemColor(text)) && Contrast(fore, back) < kReadable &&
+        Contrast(InPalette(text, LightPalette()), InPalette(background, LightPalette())) >= kReadable;
+    if (themeMadeItUnreadable) {
         const QColor candidates[] = {QApplication::palette().color(QPalette::Text), Qt::black, Qt::white};
         for (const QColor& c : candidates)
             if (Contrast(c, back) > Contrast(fore, back)) fore = c;

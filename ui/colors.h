@@ -15,10 +15,11 @@ TColor FromQColor(const QColor& color);
 // The contrast ratio of two colours (WCAG 2: 1 to 21).
 double Contrast(const QColor& a, const QColor& b);
 
-// Gives a value field its background and text colours. Where either is a system colour
-// (it follows the desktop's theme) and the pair would read at less than 4.5:1, the text
-// takes the palette's text colour, or black or white, whichever reads best; two colours
-// the user picked are shown as picked.
+// Gives a value field its background and text colours, as stored. Only where the theme made
+// the pair unreadable (either is a system colour, and the pair reads at 4.5:1 or better with
+// Qt's default light palette but below it with the current one) the text takes the palette's
+// text colour, or black or white, whichever reads best. A colour the user picked is never
+// replaced because it is faint.
 void ApplyFieldColors(QWidget* field, TColor background, TColor text);
 
 }  // namespace trigolo

@@ -1,6 +1,5 @@
 #include "ui/form_builder.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,34 +111,12 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
     return nullptr;
 }
 
-// Qt's line and text controls lay out their first text in the application's face before they
-// take their own. While no window is up, the form's face stands in for it, so that no face is
-// loaded for that text alone; a window that is up keeps the face it shows.
-class ApplicationFaceWhileBuilding {
-public:
-    explicit ApplicationFaceWhileBuilding(const QFont& face)
-        : desktop_(QApplication::font()),
-          swapped_(std::ranges::none_of(QApplication::topLevelWidgets(), &QWidget::isVisible)) {
-        if (swapped_) QApplication::setFont(face);
-    }
-    ~ApplicationFaceWhileBuilding() {
-        if (swapped_) QApplication::setFont(desktop_);
-    }
-    ApplicationFaceWhileBuilding(const ApplicationFaceWhileBuilding&) = delete;
-    ApplicationFaceWhileBuilding& operator=(const ApplicationFaceWhileBuilding&) = delete;
-
-private:
-    QFont desktop_;
-    bool swapped_;
-};
-
 }  // namespace
 
 ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
     ControlMap byName;
     // The form's face first: controls take it when they are made, so no other face is ever loaded.
     form->setFont(LayoutFont(FontSpec{}));
-    const ApplicationFaceWhileBuilding applicationFace(form->font());
     for (const ControlSpec& row : layout) {
         QWidget* parent = row.parent ? byName.at(row.parent) : form;
         QWidget* w = Create(row, parent);

@@ -18,7 +18,6 @@ public:
     QString FieldText() const override;               // empty places read as spaces
     void SetFieldText(const QString& text) override;  // fitted to the mask
     void SetCaret(int position);
-    const MaskEngine& Engine() const { return engine_; }
 
 signals:
     // The field's text changed, by typing or by the program.

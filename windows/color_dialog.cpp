@@ -43,8 +43,7 @@ ColorDialog::Controls::Controls(const std::map<std::string, QWidget*>& byName)
       text(Bind<QPushButton>(byName, "Button1")) {}
 
 ColorDialog::ColorDialog(DialogService& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       controls_(BuildControls(this, kLayout)),
       ui_(controls_) {

@@ -41,11 +41,9 @@ constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a
 }  // namespace
 
 MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       solver_(*this),
-      firstPicture_(std::async(std::launch::async, trigolo::LoadPicture, firstPictureName_, pictureFolders_)),
       controls_(BuildControls(this, MainWindowLayout())),
       ui_(controls_) {
     setObjectName("Dlg_Trigolo");
@@ -172,8 +170,7 @@ std::string MainWindow::PictureFileName() const {
 
 void MainWindow::LoadPicture(const std::string& name) {
     // A failure keeps the picture shown before.
-    QImage image = firstPicture_.valid() && name == firstPictureName_ ? firstPicture_.get()
-                                                                      : trigolo::LoadPicture(name, pictureFolders_);
+    QImage image = trigolo::LoadPicture(name, pictureFolders_);
     const QSize size = image.size();
     // On a scaled screen the bitmap is scaled once, smoothly, to the screen's pixels.
     const qreal ratio = devicePixelRatioF();

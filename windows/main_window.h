@@ -3,7 +3,6 @@
 // Calculate button that runs the solver. Handlers keep their platform names.
 #include <QWidget>
 #include <array>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,9 +114,6 @@ private:
 
     // Where the pictures are looked for, found once: every press loads a picture again.
     const std::vector<std::string> pictureFolders_ = PictureFolders();
-    // The first picture, read and decoded on a second core while the controls are made.
-    const std::string firstPictureName_ = PictureFileName();
-    std::future<QImage> firstPicture_;
     std::map<std::string, QWidget*> controls_;
     Controls ui_;
     std::unique_ptr<AboutBox> about_;           // made when first opened
