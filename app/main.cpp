@@ -30,13 +30,37 @@ int QtOptionValues(std::string_view arg) {
     return -1;
 }
 
-// Until the application object stands, a fatal Qt message (no display to connect to) ends
-// the program with one clear line instead of an abort; Qt's own lines before it are kept back.
-void EarlyMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg) return;
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "trigolo: no window can be opened: no display could be reached (DISPLAY=%s)\n",
-                 display ? display : "");
+// Until the application object stands, a fatal Qt message ends the program with one clear
+// line instead of an abort: no display to connect to, or no platform plug-in of the name
+// asked for. Qt's own lines before it are kept back, and tell which of the two it was.
+QString earlyReason;  // what Qt said about the platform before its fatal message
+
+void EarlyMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (earlyReason.isEmpty() && (message.contains(QLatin1String("platform plugin")) ||
+                                      message.contains(QLatin1String("connect to display"))))
+            earlyReason = message;
+        return;
+    }
+    const auto quoted = [](const QString& text) {
+        const qsizetype open = text.indexOf('"'), close = text.indexOf('"', open + 1);
+        return open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+    };
+    if (earlyReason.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+        std::fprintf(
+            stderr,
+            "trigolo: no window can be opened: Qt has no platform plug-in \"%s\" (-platform or QT_QPA_PLATFORM)\n",
+            qPrintable(quoted(earlyReason)));
+    } else if (earlyReason.contains(QLatin1String("Could not load the Qt platform plugin"))) {
+        std::fprintf(
+            stderr,
+            "trigolo: no window can be opened: Qt's platform plug-in \"%s\" could not start (no server of its kind?)\n",
+            qPrintable(quoted(earlyReason)));
+    } else {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "trigolo: no window can be opened: no display could be reached (DISPLAY=%s)\n",
+                     display ? display : "");
+    }
     ::_exit(1);
 }
 

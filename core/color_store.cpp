@@ -7,9 +7,12 @@ namespace trigolo {
 namespace {
 constexpr const char* kMakerKey = "\\Software\\NOX";
 constexpr const char* kProgramKey = "\\Software\\NOX\\TG";
+// The start said that this session's colours will not be stored: closing does not say it again.
+bool savesRefusedAtStart = false;
 }  // namespace
 
 void SaveColors(bool mayCreate, TColor fieldColor, TColor textColor) {
+    if (!mayCreate && savesRefusedAtStart) return;
     SharedRegistryBorrow borrow;
     Registry& registry = *SharedRegistry;
     registry.SetRootKey(RootKey::CurrentUser);
@@ -25,6 +28,7 @@ void LoadColors(TColor& fieldColor, TColor& textColor) {
     registry.SetRootKey(RootKey::CurrentUser);
     const bool makerKey = registry.KeyExists(kMakerKey);
     const std::optional<std::string> storeFault = registry.TakeLoadError();
+    savesRefusedAtStart = registry.SavesRefused();
     try {
         if (makerKey && registry.KeyExists(kProgramKey)) {
             registry.OpenKey(kProgramKey, false);

@@ -11,7 +11,10 @@ namespace trigolo {
 // store file is reported after the defaults were stored.
 void LoadColors(TColor& fieldColor, TColor& textColor);
 
-// Writes both colours in one atomic store; creates the keys when mayCreate.
+// Writes both colours in one atomic store, when they differ from what is stored; creates the
+// keys when mayCreate. Raises RegistryError naming the store file and the reason when the
+// save fails; at close (not mayCreate) does nothing when LoadColors already said that this
+// session's colours will not be stored.
 void SaveColors(bool mayCreate, TColor fieldColor, TColor textColor);
 
 }  // namespace trigolo

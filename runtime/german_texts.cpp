@@ -36,6 +36,7 @@ std::string SystemReason(int error) {
         case EMFILE:
         case ENFILE: return "Zu viele geöffnete Dateien";
         case EIO: return "Ein-/Ausgabefehler";
+        case EFBIG: return "Die Datei ist zu groß";
         case ENOTREGULAR: return "Die Datei ist keine gewöhnliche Datei";
         case ENOLINKTARGET: return "Die symbolische Verknüpfung zeigt auf keine vorhandene Datei";
         default: return std::strerror(error);

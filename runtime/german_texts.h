@@ -21,6 +21,11 @@ inline constexpr const char* kRegSetDataFailed = "Fehler beim Setzen der Daten f
 inline constexpr const char* kRegStoreUnreadable =
     "Die Einstellungsdatei %s ist in Zeile %s nicht lesbar. Sie wurde unverändert als %s aufbewahrt; "
     "es gelten die Standardfarben.";
+inline constexpr const char* kRegStoreBadNotMoved =
+    "Die Einstellungsdatei %s ist in Zeile %s nicht lesbar und konnte nicht beiseitegelegt werden (%s). "
+    "Sie bleibt unverändert; es gelten die Standardfarben, die in dieser Sitzung nicht gespeichert werden.";
+inline constexpr const char* kRegStoreSaveFailed = "Die Farben konnten nicht in %s gespeichert werden. %s";
+inline constexpr const char* kReadOnlyFile = "Die Datei ist schreibgeschützt";
 inline constexpr const char* kRegStoreCannotOpen =
     "Die Einstellungsdatei %s kann nicht gelesen werden. %s. Sie bleibt unverändert; "
     "Farben werden in dieser Sitzung nicht gespeichert.";

@@ -75,9 +75,17 @@ RegistryHive& Registry::Hive() {
                 if (loaded.setAside)
                     loadError_ = texts::FormatN(texts::kRegStoreUnreadable,
                                                 {file_->Path(), std::to_string(loaded.badLine), *loaded.setAside});
+                if (loaded.asideError != 0) {
+                    savesRefused_ = true;
+                    loadError_ = texts::FormatN(
+                        texts::kRegStoreBadNotMoved,
+                        {file_->Path(), std::to_string(loaded.badLine), texts::SystemReason(loaded.asideError)});
+                }
             } catch (const std::system_error& e) {
                 // Unreadable, so never replaced: this run keeps its colours to itself.
                 readOnly_ = true;
+                savesRefused_ = true;
+                loadFailure_ = e.code().value();
                 loadError_ =
                     texts::FormatN(texts::kRegStoreCannotOpen, {file_->Path(), texts::SystemReason(e.code().value())});
             }
@@ -133,18 +141,32 @@ void Registry::Flush() {
     if (!firstPending_ || !user_) return;
     const std::string name = *firstPending_;
     firstPending_.reset();
-    if (readOnly_ || !file_) throw RegistryError(texts::Format1(texts::kRegSetDataFailed, name));
+    if (!file_) throw RegistryError(texts::Format1(texts::kRegSetDataFailed, name));  // no folder known
+    // The box names the file and the reason: a read-only file or folder, a full disk.
+    if (loadFailure_ != 0) throw SaveFailed(texts::SystemReason(loadFailure_));
+    if (readOnly_) throw SaveFailed(texts::kReadOnlyFile);
     try {
         file_->Save(*user_);
-    } catch (const std::system_error&) {
-        throw RegistryError(texts::Format1(texts::kRegSetDataFailed, name));
+    } catch (const std::system_error& e) {
+        throw SaveFailed(texts::SystemReason(e.code().value()));
     }
 }
 
+RegistryError Registry::SaveFailed(const std::string& reason) const {
+    return RegistryError(texts::FormatN(texts::kRegStoreSaveFailed, {file_->Path(), reason}));
+}
+
 void Registry::WriteInteger(std::string_view name, std::int32_t value) {
-    if (!current_ || root_ == RootKey::ClassesRoot)
+    if (!current_ || root_ == RootKey::ClassesRoot) {
+        // The key is missing because the store file could not be read: that is the reason.
+        if (loadFailure_ != 0 && file_) throw SaveFailed(texts::SystemReason(loadFailure_));
         throw RegistryError(texts::Format1(texts::kRegSetDataFailed, std::string(name)));
-    Hive().keys[*current_][std::string(name)] = RegValue{RegValue::Type::Dword, static_cast<std::uint32_t>(value), {}};
+    }
+    const RegValue written{RegValue::Type::Dword, static_cast<std::uint32_t>(value), {}};
+    RegValues& values = Hive().keys[*current_];
+    const auto stored = values.find(std::string(name));
+    if (stored != values.end() && stored->second == written) return;  // as stored: nothing to write
+    values[std::string(name)] = written;
     if (!firstPending_ || firstPending_->empty()) firstPending_ = std::string(name);
 }
 

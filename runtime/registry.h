@@ -33,22 +33,26 @@ public:
     // A path beginning with "\" is taken from the root, any other from the open key.
     bool KeyExists(std::string_view path);
     bool OpenKey(std::string_view path, bool canCreate);
-    void CloseKey();  // RegistryError "Fehler beim Setzen der Daten für ..." when the store fails
+    void CloseKey();  // RegistryError naming the store file and the reason when saving fails
 
-    void WriteInteger(std::string_view name, std::int32_t value);
-    std::int32_t ReadInteger(std::string_view name);  // RegistryError naming the value
-    std::string ReadString(std::string_view name);    // "" is the key's default value
+    void WriteInteger(std::string_view name, std::int32_t value);  // a value as stored writes nothing
+    std::int32_t ReadInteger(std::string_view name);               // RegistryError naming the value
+    std::string ReadString(std::string_view name);                 // "" is the key's default value
     bool ValueExists(std::string_view name);
 
     // Why the store file could not be used, once: unreadable and set aside, or not
     // readable at all. Empty when it loaded.
     std::optional<std::string> TakeLoadError();
+    // The store file could not be used (not read, or bad and not movable): nothing this run
+    // writes will be stored, as the load error said.
+    bool SavesRefused() const { return savesRefused_; }
 
 private:
     RegistryHive& Hive();
     std::string FullPath(std::string_view path) const;
     const RegValue& Value(std::string_view name);
     void Flush();
+    RegistryError SaveFailed(const std::string& reason) const;  // names the store file
 
     std::optional<RegistryFile> file_;
     std::optional<RegistryHive> user_;
@@ -58,6 +62,8 @@ private:
     std::optional<std::string> firstPending_;
     std::optional<std::string> loadError_;
     bool readOnly_ = false;
+    bool savesRefused_ = false;
+    int loadFailure_ = 0;  // why the store file could not be read
 };
 
 // The desktop's opener: xdg-open in the first absolute folder of PATH that has it.

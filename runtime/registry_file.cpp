@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -248,6 +249,11 @@ RegistryFile::Loaded RegistryFile::Load() const {
         errno = error;
         SystemFail(path_);
     }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) {  // no settings file: left alone
+        ::close(fd);
+        errno = EFBIG;
+        SystemFail(path_);
+    }
     result.readOnly = (st.st_mode & S_IWUSR) == 0;
     std::string text;
     char buffer[8192];
@@ -271,10 +277,14 @@ RegistryFile::Loaded RegistryFile::Load() const {
         // Keep the unreadable file as it is, beside the store, never overwritten.
         std::string aside = target + ".bad";
         for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = target + ".bad." + std::to_string(n);
-        if (::rename(target.c_str(), aside.c_str()) != 0) SystemFail(path_);
         result.hive = RegistryHive{};
-        result.setAside = aside;
         result.badLine = e.line();
+        if (::rename(target.c_str(), aside.c_str()) == 0) {
+            result.setAside = aside;
+        } else {
+            result.asideError = errno;  // it stays where it is, and is never replaced
+            result.readOnly = true;
+        }
     }
     return result;
 }
@@ -307,7 +317,10 @@ void RegistryFile::Save(const RegistryHive& hive) const {
         errno = saved;
         SystemFail(what);
     };
-    if (::fchmod(fd, 0600) != 0) fail(temp);
+    // A new store is private; one that is there keeps its permissions.
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
+    if (::fchmod(fd, mode) != 0) fail(temp);
     const std::string text = hive.Serialize();
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);

@@ -57,11 +57,13 @@ public:
     // dangling link fails with texts::ENOLINKTARGET, a loop with ELOOP). Only a regular file is read,
     // never waiting for a FIFO or a device (std::system_error with texts::ENOTREGULAR). A file that can't be parsed
     // is renamed beside itself (".bad", ".bad.1", ...) and reported in `setAside`, with the
-    // line, and an empty hive returned.
+    // line, and an empty hive returned; where it can't be moved it stays, read-only. A file
+    // larger than 1 MiB is no settings file: std::system_error with EFBIG.
     struct Loaded {
         RegistryHive hive;
         std::optional<std::string> setAside;  // where the unreadable file went
         int badLine = 0;
+        int asideError = 0;     // why an unreadable file could not be set aside (then readOnly)
         bool readOnly = false;  // the user made the file read-only: it is never replaced
     };
     Loaded Load() const;

@@ -152,12 +152,9 @@ TEST_F(ColorStoreTest, UnwritableFolderFailsTheStoreWithItsText) {
     const std::string error = LoadError();  // the store can't even be looked for
     EXPECT_NE(std::string::npos, error.find("plain-file/trigolo/registry.reg")) << error;
     EXPECT_EQ(clWindow, field);
-    try {
-        SaveColors(false, field, text);
-        ADD_FAILURE();
-    } catch (const RegistryError& e) {
-        EXPECT_STREQ("Fehler beim Setzen der Daten für 'FC'", e.what());
-    }
+    // The start said that nothing will be stored: closing does not say it again.
+    EXPECT_NO_THROW(SaveColors(false, RGBColor(1, 2, 3), text));
+    EXPECT_TRUE(fs::is_regular_file(dir / "plain-file"));
 }
 
 // A FIFO or a device in place of the store is never waited on: the colours of this run stay
@@ -168,26 +165,29 @@ TEST_F(ColorStoreTest, NonRegularStoresAreRefusedWithoutWaiting) {
     const std::string error = LoadError();  // a blocking open would hang here for ever
     EXPECT_NE(std::string::npos, error.find(file.string())) << error;
     EXPECT_NE(std::string::npos, error.find("keine gewöhnliche Datei")) << error;
-    EXPECT_THROW(SaveColors(false, field, text), RegistryError);
+    EXPECT_NO_THROW(SaveColors(false, RGBColor(1, 2, 3), text));  // said at start: not again
     EXPECT_TRUE(fs::is_fifo(file));
     // That reason has a number of its own: a real EINVAL from the system is not read as it.
     EXPECT_EQ(std::string::npos, texts::SystemReason(EINVAL).find("gewöhnliche")) << texts::SystemReason(EINVAL);
 }
 
-// A store file the user made read-only keeps its content: closing fails with the store's
-// error, the file is not replaced.
+// A store file the user made read-only keeps its content: closing with other colours fails
+// with an error naming the file and the reason, the file is not replaced.
 TEST_F(ColorStoreTest, ReadOnlyStoreFileIsNeverReplaced) {
     const std::string stored = Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00000000\n");
     WriteFile(file, stored);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ("", LoadError());
-    EXPECT_EQ(0x0000FFFFu, field);  // read as usual
+    EXPECT_EQ(0x0000FFFFu, field);                    // read as usual
+    EXPECT_NO_THROW(SaveColors(false, field, text));  // the colours as stored: nothing to write
+    std::string error;
     try {
         SaveColors(false, RGBColor(1, 2, 3), text);
-        ADD_FAILURE();
     } catch (const RegistryError& e) {
-        EXPECT_STREQ("Fehler beim Setzen der Daten für 'FC'", e.what());
+        error = e.what();
     }
+    EXPECT_EQ("Die Farben konnten nicht in " + file.string() + " gespeichert werden. Die Datei ist schreibgeschützt",
+              error);
     EXPECT_EQ(stored, ReadFile(file));
     EXPECT_EQ(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::status(file).permissions());
 }
@@ -291,9 +291,12 @@ TEST_F(ColorStoreTest, LinkedStoresAreReadAndSavedThroughTheLink) {
     EXPECT_EQ("", LoadError());
     EXPECT_EQ(0x0000FFu, field);
     EXPECT_EQ(0xFFFFFFu, text);
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, shared);
     field = 0x00FF00;
     SaveColors(false, field, text);
     EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(shared, fs::status(target).permissions());  // the file replaced keeps its permissions
     EXPECT_EQ(0x00FF00u,
               RegistryHive::Parse(ReadFile(target)).keys.at("HKEY_CURRENT_USER\\Software\\NOX\\TG").at("FC").dword);
     for (const fs::directory_entry& e : fs::directory_iterator(target.parent_path()))
@@ -316,4 +319,39 @@ TEST_F(ColorStoreTest, LinkedStoresAreReadAndSavedThroughTheLink) {
     error = LoadError();
     EXPECT_NE(std::string::npos, error.find("Schleife")) << error;
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// A save that fails names the file and the reason, once; a store too large to be a settings
+// file says so; one that is bad and can't be moved aside is not reported as unreadable.
+TEST_F(ColorStoreTest, StoreFaultsNameTheirReason) {
+    EXPECT_EQ("", LoadError());
+    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    try {
+        SaveColors(false, RGBColor(1, 2, 3), text);
+    } catch (const RegistryError& e) {
+        error = e.what();
+    }
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    if (::geteuid() != 0) {  // root writes into a read-only folder all the same
+        EXPECT_EQ("Die Farben konnten nicht in " + file.string() + " gespeichert werden. Zugriff verweigert", error);
+    }
+
+    WriteFile(file, Store("") + std::string(2 << 20, ';'));
+    FreeSharedRegistry();
+    error = LoadError();
+    EXPECT_NE(std::string::npos, error.find("Die Datei ist zu groß")) << error;
+    EXPECT_EQ(std::string::npos, error.find("Zeile")) << error;
+    EXPECT_FALSE(fs::exists(file.string() + ".bad"));
+
+    WriteFile(file, "junk");
+    FreeSharedRegistry();
+    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    error = LoadError();
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    if (::geteuid() != 0) {
+        EXPECT_NE(std::string::npos, error.find("konnte nicht beiseitegelegt werden (Zugriff verweigert)")) << error;
+        EXPECT_EQ("junk", ReadFile(file));
+        EXPECT_NO_THROW(SaveColors(false, RGBColor(1, 2, 3), text));  // said at start: not again
+    }
 }

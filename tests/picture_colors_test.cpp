@@ -1,4 +1,6 @@
 // The triangle picture with its up-down controls, and the colours: store, dialog, flow.
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -284,6 +286,11 @@ private slots:
         QVERIFY(!w->PictureBottom);  // the state follows the press, the picture stays
         leftRight()->Press(false);
         QVERIFY(dialogs.errorBoxes.last().contains("Dreieck_LO.bmp"));
+        // A FIFO in a picture's place is named as what it is and never waited on.
+        QVERIFY(::mkfifo(QFile::encodeName(folder + "/Dreieck_LU.bmp").constData(), 0600) == 0);
+        upDown()->Press(false);
+        QVERIFY2(dialogs.errorBoxes.last().endsWith("Die Datei ist keine gewöhnliche Datei."),
+                 qPrintable(dialogs.errorBoxes.last()));
     }
 
     void firstStartStoresTheDefaultsAndCloseStoresTheColours() {
@@ -331,7 +338,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (config + "/plain-file").toUtf8());
         w->close();
         qputenv("XDG_CONFIG_HOME", saved);
-        QCOMPARE(dialogs.errorBoxes, QStringList{QString::fromUtf8("Fehler beim Setzen der Daten für 'FC'")});
+        QCOMPARE(dialogs.errorBoxes,
+                 QStringList{QString::fromUtf8("Die Farben konnten nicht in %1/plain-file/trigolo/registry.reg "
+                                               "gespeichert werden. Ein Teil des Pfades ist kein Ordner.")
+                                 .arg(config)});
         QVERIFY(!w->isVisible());
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # trigolo's own arguments, without any display: --help and --version answer and exit 0; no
-# display is one clear line and exit 1, never an abort; anything else is a usage error.
+# display or no platform plug-in is one clear line and exit 1, never an abort; anything else is
+# a usage error.
 set -uo pipefail
 bin=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -12,9 +13,17 @@ err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>&1 >/dev/nul
 [ $rc = 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ $err == "trigolo: no window can be opened"* ]] ||
   fail "no display gave $rc: $err"
 err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>&1 >/dev/null); rc=$?
-[ $rc = 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "an unreachable display gave $rc: $err"
+[ $rc = 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ $err == *"no display could be reached (DISPLAY=:4711)" ]] ||
+  fail "an unreachable display gave $rc: $err"
+# A platform plug-in that Qt does not have is named as what it is, not as a display fault.
+err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" -platform nonexistent 2>&1 >/dev/null); rc=$?
+[ $rc = 1 ] && [ "$err" = 'trigolo: no window can be opened: Qt has no platform plug-in "nonexistent" (-platform or QT_QPA_PLATFORM)' ] ||
+  fail "a missing platform plug-in gave $rc: $err"
+# --help and --version that cannot be written: exit 4 and the reason.
+err=$("$bin" --version 2>&1 >/dev/full); rc=$?
+[ $rc = 4 ] && [[ $err == "trigolo: standard output: "* ]] || fail "--version into a full disk gave $rc: $err"
 for args in "--bogus" "file.txt" "-style"; do
   err=$("$bin" $args 2>&1 >/dev/null); rc=$?
   [ $rc = 2 ] && [[ $err == *usage:* ]] || fail "'$args' gave $rc: $err"
 done
-echo "ok: --help, --version, no display, unreachable display, bad arguments"
+echo "ok: --help, --version, no display, unreachable display, missing platform plug-in, full disk, bad arguments"
