@@ -240,6 +240,18 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
         out.message = MessageNumber(view.message);
         out.messageKind = view.messageKind;
         out.text = view.message;
+        // The reason comes from the steps: logged anew where they were not asked for (a
+        // refusal is quick; a batch of solved lines logs nothing).
+        if (steps) {
+            out.reason = RefusalReason(log);
+        } else {
+            BatchView again(given);
+            TriangleSolver retry(again);
+            retry.DecimalNotation = !dms;
+            retry.LogSteps(&log);
+            retry.Calculate();
+            out.reason = RefusalReason(log);
+        }
         return out;
     }
     out.texts = std::move(view.texts);
@@ -248,7 +260,9 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
     return out;
 }
 
-std::string RefusalText(const Outcome& outcome) { return PlainLineBreaks(outcome.text) + "\n"; }
+std::string RefusalText(const Outcome& outcome) {
+    return PlainLineBreaks(outcome.text) + "\n" + (outcome.reason.empty() ? "" : outcome.reason + "\n");
+}
 
 std::string StepsText(const Outcome& outcome) {
     if (!outcome.steps) return {};
@@ -368,7 +382,7 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
         case Outcome::Kind::Refused:
             out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
             out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
-            out += "\",\"text\":" + JsonString(PlainLineBreaks(o.text)) + "}";
+            out += "\",\"text\":" + JsonString(PlainLineBreaks(o.text)) + ",\"reason\":" + JsonString(o.reason) + "}";
             break;
         case Outcome::Kind::Fault: out += ",\"error\":" + JsonString(o.text); break;
         case Outcome::Kind::Solved:

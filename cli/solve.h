@@ -47,6 +47,7 @@ struct Outcome {
     int message = 0;                   // Refused: 1..9, 0 for a height of 0 or below
     MessageKind messageKind = MessageKind::Error;
     std::string text;                  // Refused: the message; Fault: the error box's text
+    std::string reason;                // Refused: why, in English, with the values
     std::optional<StepsReport> steps;  // with steps asked for: how each value was computed
 };
 

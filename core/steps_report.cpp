@@ -66,6 +66,33 @@ StepsReport BuildReport(const StepLog& log) {
     return report;
 }
 
+std::string RefusalReason(const SolverStep& step) {
+    if (step.kind != SolverStep::Kind::Refusal) return {};
+    // By message number; 0 is the height of 0 or below.
+    static constexpr std::array<const char*, 10> kRules = {
+        "h must be greater than 0",
+        "a must be shorter than c",
+        "h must be shorter than a",
+        "alpha must be less than 90°",
+        "beta must be less than 90°",
+        "b must be shorter than c",
+        "h must be shorter than b",
+        "two angles give the shape but not the size: give two lengths, or a length and an angle",
+        "a marked field must hold a number, digits and a point as in 12.345",
+        "h can be at most half of c",
+    };
+    std::size_t number = 0;
+    for (int n = 1; n <= 9; ++n)
+        if (step.message == ErrorText(n)) number = static_cast<std::size_t>(n);
+    if (number == 7) return kRules[number];
+    // The unreadable field by its name; the others with the values that broke the rule.
+    return std::string(kRules[number]) + ": " + (number == 8 ? step.formula : step.substituted);
+}
+
+std::string RefusalReason(const StepLog& log) {
+    return log.Steps().empty() ? std::string() : RefusalReason(log.Steps().back());
+}
+
 std::string ReportText(const StepsReport& report) {
     std::string out;
     out += report.given.empty() ? "Given: nothing that reads\n" : "Given: " + report.given + "\n";
@@ -73,7 +100,8 @@ std::string ReportText(const StepsReport& report) {
         const SolverStep& s = line.step;
         switch (s.kind) {
             case SolverStep::Kind::Refusal:
-                out += "Refused: " + s.formula + ": " + s.substituted + "\n  \"" + OneLine(s.message) + "\"\n";
+                out += "Refused: " + s.formula + ": " + s.substituted + "\n  \"" + OneLine(s.message) + "\"\n  " +
+                       RefusalReason(s) + "\n";
                 continue;
             case SolverStep::Kind::Fault:
                 if (!s.quantity.empty()) out += s.quantity + " = " + s.formula + " = " + s.substituted + "\n";

@@ -32,6 +32,12 @@ StepsReport BuildReport(const StepLog& log);
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);
 
+// Why a refusal refused, in English, with the values that broke the rule
+// ("a must be shorter than c: 3 ≥ 2"); "" for any other step.
+std::string RefusalReason(const SolverStep& step);
+// The reason of the refusal that ended the logged Calculate; "" when none did.
+std::string RefusalReason(const StepLog& log);
+
 // A number of units of the last place as the report writes it ("+2.0", "-0.6", "+3.1e+05").
 std::string UnitsText(double units);
 // A residual as the report writes it: three significant digits ("0", "-1.08e-19").

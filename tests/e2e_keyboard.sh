@@ -39,8 +39,8 @@ sleep 1
 # 1. Keys only: the first focus is a's box.
 key() { xdotool key --delay 100 "$@"; sleep 0.3; }
 key space Tab 3 Tab space Tab 4
-# From b's field, Tab stops on the locked fields until Calculate; Enter presses it.
-key Tab Tab Tab Return
+# Enter in b's field calculates.
+key Return
 c=$(read_until c 5.0000)
 [ "$c" = "5.0000" ] || fail "c reads '$c' through the accessibility bus"
 alpha=$(read_until alpha 36.869)

@@ -12,6 +12,7 @@ public:
     struct Shown {
         QString text;
         trigolo::MessageKind kind;
+        QString details;
     };
     std::vector<Shown> messages;
     QStringList errorBoxes;
@@ -20,8 +21,8 @@ public:
     std::function<trigolo::ModalResult(QDialog&)> answerDialog = [](QDialog&) { return trigolo::ModalResult::Cancel; };
     std::deque<std::optional<QColor>> colorAnswers;
 
-    void MessageDlg(QWidget*, const QString& text, trigolo::MessageKind kind) override {
-        messages.push_back({text, kind});
+    void MessageDlg(QWidget*, const QString& text, trigolo::MessageKind kind, const QString& details = {}) override {
+        messages.push_back({text, kind, details});
     }
     void ErrorBox(QWidget*, const QString& text) override { errorBoxes << text; }
     trigolo::ModalResult ShowModal(QDialog& dialog) override { return answerDialog(dialog); }

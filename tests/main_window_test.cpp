@@ -95,11 +95,12 @@ private slots:
     }
 
     void tabOrderFollowsTheLayout() {
-        // Calculate is disabled at start and is skipped.
+        // Reading order: each mark, then its field; Calculate (disabled at start, skipped),
+        // Degree, Colors, the picture controls from the left, Exit.
         const QStringList expected = {"TGCheckBox1", "TGEdit1",     "TGCheckBox2", "TGEdit2",     "TGCheckBox3",
-                                      "TGEdit3",     "TGCheckBox4", "TGEdit4",     "TGCheckBox5", "TGCheckBox6",
-                                      "Button2",     "Button1",     "TGEdit5",     "TGEdit6",     "UpDown",
-                                      "LeftRight",   "Memo1",       "BitBtn1",     "Button3"};
+                                      "TGEdit3",     "TGCheckBox4", "TGEdit4",     "TGCheckBox5", "TGEdit5",
+                                      "TGCheckBox6", "TGEdit6",     "Button1",     "Button2",     "LeftRight",
+                                      "UpDown",      "BitBtn1",     "Button3",     "Memo1"};
         QCOMPARE(w->focusWidget(), box(1));  // the first stop has the focus from the start
         QStringList seen{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
@@ -181,6 +182,32 @@ private slots:
         QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
     }
 
+    // Enter (or the keypad's) in any value field calculates where Calculate can; before the
+    // second mark it does nothing at all. An angle pair is solved without passing a button.
+    void enterInAFieldCalculates() {
+        clickBox(1), type(1, "3");
+        QTest::keyClick(edit(1), Qt::Key_Return);
+        QVERIFY(dialogs.messages.empty() && dialogs.errorBoxes.empty());
+        QCOMPARE(edit(3)->FieldText(), QString());
+        clickBox(2), type(2, "4");
+        QTest::keyClick(edit(2), Qt::Key_Return);
+        QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
+        type(2, "8");
+        QTest::keyClick(edit(4), Qt::Key_Enter, Qt::KeypadModifier);  // a locked field too
+        QCOMPARE(edit(3)->FieldText(), QString("8.5440"));
+        clickBox(1), clickBox(2);
+        box(3)->setFocus();
+        QStringList passed;
+        for (const char* keys : {" ", "\t", "5", "\t", "\t", "\t", " ", "\t", "30"}) {
+            QTest::keyClicks(QApplication::focusWidget(), keys);
+            passed << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(passed.last(), QString("TGEdit5"));
+        for (const QString& name : passed) QVERIFY2(!name.contains("Button"), qPrintable(passed.join(' ')));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(edit(1)->FieldText(), QString("2.5000"));
+    }
+
     // Text that reaches a field without a key press counts as typed: the result follows it.
     void editsWithoutKeysAreTyped_data() {
         QTest::addColumn<QString>("how");
@@ -234,6 +261,14 @@ private slots:
         edit(1)->SetFieldText("10");
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QCOMPARE(edit(3)->FieldText(), QString("5.0000"));
+    }
+
+    // A refusal's box keeps the German message and offers the reason in English as details.
+    void refusalsExplainThemselves() {
+        calculate(1, "3", 3, "2");
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0].text, DisplayText(ErrorText(1)));
+        QCOMPARE(dialogs.messages[0].details, QString::fromUtf8("a must be shorter than c: 3 ≥ 2"));
     }
 
     void bothAnglesFromTheKeyboardTakeTheBetaBranch() {
@@ -376,10 +411,8 @@ private slots:
     }
 
     void keyboardRules() {
-        // Enter presses only a focused button; Escape does nothing.
+        // Escape does nothing; Enter on a focused button presses it.
         clickBox(1), type(1, "3"), clickBox(2), type(2, "4");
-        QTest::keyClick(edit(2), Qt::Key_Return);
-        QCOMPARE(edit(3)->text(), QString());
         QTest::keyClick(edit(2), Qt::Key_Escape);
         QVERIFY(w->isVisible());
         w->CalculateButton()->setFocus();

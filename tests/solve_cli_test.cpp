@@ -103,17 +103,27 @@ TEST(SolveCli, RefusalsAndErrorsAsTheWindowShowsThem) {
         int status;
         std::string err;
     } rows[] = {
-        {{"a=3", "c=2"}, 1, Plain(trigolo::ErrorText(1))},
-        {{"a=3", "h=4"}, 1, Plain(trigolo::ErrorText(2))},
-        {{"a=3", "alpha=90"}, 1, Plain(trigolo::ErrorText(3))},
-        {{"a=3", "beta=95"}, 1, Plain(trigolo::ErrorText(4))},
-        {{"b=3", "c=2"}, 1, Plain(trigolo::ErrorText(5))},
-        {{"b=3", "h=3"}, 1, Plain(trigolo::ErrorText(6))},
-        {{"alpha=30", "beta=60"}, 1, Plain(trigolo::ErrorText(7))},
-        {{"a=3", "b="}, 1, Plain(trigolo::ErrorText(8))},
-        {{"a=" + std::string(10000, '9'), "b=1"}, 1, Plain(trigolo::ErrorText(8))},
-        {{"c=4", "h=2.5"}, 1, Plain(trigolo::ErrorText(9))},
-        {{"c=10", "h=0"}, 1, "h muß größer als 0 sein!\n"},
+        // The window's message, then the reason in English with the values that broke the rule.
+        {{"a=3", "c=2"}, 1, Plain(trigolo::ErrorText(1)) + "a must be shorter than c: 3 ≥ 2\n"},
+        {{"a=3", "h=4"}, 1, Plain(trigolo::ErrorText(2)) + "h must be shorter than a: 4 ≥ 3\n"},
+        {{"a=3", "alpha=90"}, 1, Plain(trigolo::ErrorText(3)) + "alpha must be less than 90°: 90° ≥ 90°\n"},
+        {{"a=3", "beta=95"}, 1, Plain(trigolo::ErrorText(4)) + "beta must be less than 90°: 95° ≥ 90°\n"},
+        {{"b=3", "c=2"}, 1, Plain(trigolo::ErrorText(5)) + "b must be shorter than c: 3 ≥ 2\n"},
+        {{"b=3", "h=3"}, 1, Plain(trigolo::ErrorText(6)) + "h must be shorter than b: 3 ≥ 3\n"},
+        {{"alpha=30", "beta=60"},
+         1,
+         Plain(trigolo::ErrorText(7)) +
+             "two angles give the shape but not the size: give two lengths, or a length and an angle\n"},
+        {{"a=3", "b="},
+         1,
+         Plain(trigolo::ErrorText(8)) +
+             "a marked field must hold a number, digits and a point as in 12.345: b reads as no number\n"},
+        {{"a=" + std::string(10000, '9'), "b=1"},
+         1,
+         Plain(trigolo::ErrorText(8)) +
+             "a marked field must hold a number, digits and a point as in 12.345: a reads as no number\n"},
+        {{"c=4", "h=2.5"}, 1, Plain(trigolo::ErrorText(9)) + "h can be at most half of c: 4 / 2 < 2.5\n"},
+        {{"c=10", "h=0"}, 1, "h muß größer als 0 sein!\nh must be greater than 0: 0 ≤ 0\n"},
         {{"a=0", "b=0"}, 3, "Gleitkommadivision durch Null.\n"},
         {{"a=" + huge, "b=1"}, 3, "Gleitkommaüberlauf.\n"},
     };
@@ -189,7 +199,7 @@ TEST(SolveCli, JsonAndFullPrecision) {
     const Ran refused = Solve({"--batch", "--json"}, "a=3 c=2\n");
     EXPECT_EQ(
         "{\"input\":\"a=3 c=2\",\"refused\":{\"number\":1,\"kind\":\"Fehler\",\"text\":\"Fehler  1 : c muß "
-        "größer als a sein!\"}}\n",
+        "größer als a sein!\",\"reason\":\"a must be shorter than c: 3 ≥ 2\"}}\n",
         refused.out);
     const Ran full = Solve({"--full", "c=5", "h=2.4"});
     // The search's final trial is the extended value next to 4: the full value shows it.

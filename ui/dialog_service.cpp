@@ -10,8 +10,10 @@
 namespace trigolo {
 
 namespace {
-void Box(QWidget* parent, QMessageBox::Icon icon, const char* caption, const QString& text) {
+void Box(QWidget* parent, QMessageBox::Icon icon, const char* caption, const QString& text,
+         const QString& details = {}) {
     QMessageBox box(icon, QString::fromUtf8(caption), text, QMessageBox::Ok, parent);
+    if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
 }
 }  // namespace
@@ -21,9 +23,9 @@ QString DisplayText(const std::string& text) {
     return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
 }
 
-void QtDialogService::MessageDlg(QWidget* parent, const QString& text, MessageKind kind) {
-    if (kind == MessageKind::Warning) Box(parent, QMessageBox::Warning, texts::kCaptionWarning, text);
-    else Box(parent, QMessageBox::Critical, texts::kCaptionError, text);
+void QtDialogService::MessageDlg(QWidget* parent, const QString& text, MessageKind kind, const QString& details) {
+    if (kind == MessageKind::Warning) Box(parent, QMessageBox::Warning, texts::kCaptionWarning, text, details);
+    else Box(parent, QMessageBox::Critical, texts::kCaptionError, text, details);
 }
 
 void QtDialogService::ErrorBox(QWidget* parent, const QString& text) {

@@ -171,6 +171,7 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             ValidateEdit();
+            emit enterPressed();
             event->ignore();  // on to the window's default button
             return;
         default: break;

@@ -2,6 +2,7 @@
 // The check boxes and value fields of the main window, with the two events the window
 // needs that Qt does not give directly.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -48,10 +49,12 @@ public:
 
 signals:
     void keyDown();
+    void enterPressed();  // Return or the keypad's Enter
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         emit keyDown();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();
         QLineEdit::keyPressEvent(event);
     }
 };

@@ -17,6 +17,7 @@
 #include "core/angle_text.h"
 #include "core/color_store.h"
 #include "core/maker_settings.h"
+#include "core/steps_report.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 #include "ui/bitmap_file.h"
@@ -94,6 +95,10 @@ void MainWindow::Connect() {
         // arrives without one (middle-click, drop, context menu, undo and redo).
         connect(ui_.fields[f], &ValueEdit::keyDown, this, [this, f] { Guarded([this, f] { onFieldEdited(f); }); });
         connect(ui_.fields[f], &QLineEdit::textEdited, this, [this, f] { Guarded([this, f] { onFieldEdited(f); }); });
+        // Enter in any value field calculates, where Calculate can; otherwise nothing happens.
+        connect(ui_.fields[f], &ValueEdit::enterPressed, this, [this] {
+            if (ui_.calculate->isEnabled()) Guarded([this] { onCalculate(); });
+        });
         if (f <= 4) {
             ValueEdit* edit = ui_.fields[f];
             connect(edit, &QLineEdit::textChanged, this,
@@ -439,7 +444,8 @@ void MainWindow::SetFieldText(int field, const std::string& text) {
 }
 
 void MainWindow::ShowMessage(const std::string& text, MessageKind kind) {
-    dialogs_.MessageDlg(this, DisplayText(text), kind);
+    // The solver has logged the refusal by now: its reason in English is the box's details.
+    dialogs_.MessageDlg(this, DisplayText(text), kind, QString::fromStdString(RefusalReason(stepLog_)));
 }
 
 void MainWindow::SetBusyCursor(bool busy) {
