@@ -21,7 +21,7 @@ constexpr int kOutOfMemory = 5;
 
 // A failed read of standard input or write of standard output: the run ends with it.
 struct StreamError {
-    const char* stream;
+    std::string stream;
     int error;
 };
 
@@ -29,6 +29,17 @@ void Write(std::FILE* to, const std::string& text) {
     if (text.empty()) return;
     if (std::fwrite(text.data(), 1, text.size(), to) != text.size() && to == stdout)
         throw StreamError{"standard output", errno};
+}
+
+// The drawing into its file, or to standard output for "-"; a file that can't be written is
+// an output error naming it.
+void WriteSvg(const std::string& path, const std::string& svg) {
+    if (path == "-") return Write(stdout, svg);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) throw StreamError{path, errno};
+    const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
+    const int error = errno;
+    if (std::fclose(file) != 0 || !written) throw StreamError{path, written ? errno : error};
 }
 
 // Everything written reached its file: the buffer is flushed and the stream closed.
@@ -134,16 +145,18 @@ int Run(int argc, char** argv) {
 
     const Outcome outcome = Solve(given, options.dms, options.steps);
     if (options.json) Write(stdout, JsonObject(input, outcome, options.full));
+    const bool svgOut = options.svg == "-";  // the drawing in place of the text
     switch (outcome.kind) {
         case Outcome::Kind::Solved:
-            if (!options.json) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
+            if (!options.svg.empty()) WriteSvg(options.svg, SvgDrawing(given, outcome));
+            if (!options.json && !svgOut) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
             return 0;
         case Outcome::Kind::Refused:
-            if (!options.json) Write(stdout, StepsText(outcome));
+            if (!options.json && !svgOut) Write(stdout, StepsText(outcome));
             Write(stderr, RefusalText(outcome));
             return 1;
         case Outcome::Kind::Fault:
-            if (!options.json) Write(stdout, StepsText(outcome));
+            if (!options.json && !svgOut) Write(stdout, StepsText(outcome));
             Write(stderr, outcome.text + "\n");
             return 3;
     }
@@ -158,7 +171,7 @@ int main(int argc, char** argv) {
         FinishOutput();
         return status;
     } catch (const StreamError& e) {
-        std::fprintf(stderr, "trigolo-solve: %s: %s\n", e.stream, e.error ? std::strerror(e.error) : "error");
+        std::fprintf(stderr, "trigolo-solve: %s: %s\n", e.stream.c_str(), e.error ? std::strerror(e.error) : "error");
         return kInputOutputError;
     } catch (const std::bad_alloc&) {
         std::fputs("trigolo-solve: out of memory\n", stderr);

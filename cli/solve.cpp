@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/drawing.h"
+#include "core/drawing_svg.h"
 #include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
@@ -16,7 +18,7 @@
 namespace trigolo::cli {
 
 const char* const kUsage =
-    "usage: trigolo-solve [--dms] [--full] [--steps] [--json] NAME=VALUE NAME=VALUE\n"
+    "usage: trigolo-solve [--dms] [--full] [--steps] [--json] [--svg FILE] NAME=VALUE NAME=VALUE\n"
     "       trigolo-solve --batch [--dms] [--full] [--json [--steps]] < lines\n";
 
 const char* const kHelp =
@@ -34,6 +36,8 @@ const char* const kHelp =
     "            given texts, at 256 bits) correctly rounded is marked with \"!\" and\n"
     "            its difference in units of the last place; a closing check\n"
     "  --json    one JSON object per triangle (with --steps a \"steps\" list)\n"
+    "  --svg FILE  also the solved triangle drawn, as an SVG file (- for standard\n"
+    "            output, in place of the text)\n"
     "  --batch   one NAME=VALUE NAME=VALUE line per triangle from standard input\n"
     "            (blank lines and lines starting with # are skipped); one output line\n"
     "            each: the six texts separated by tabs, \"!N<TAB>message\" for refusal N\n"
@@ -151,13 +155,8 @@ struct Extra {
 
 // Quantities beyond the window, from the legs and the hypotenuse in extended.
 std::array<Extra, 6> Extras(const Outcome& o) {
-    const Extended a = o.values[1], b = o.values[2], c = o.values[3];
-    return {{{"area", a * b / 2},
-             {"perimeter", a + b + c},
-             {"p", a * a / c},
-             {"q", b * b / c},
-             {"r", (a + b - c) / 2},
-             {"R", c / 2}}};
+    const TriangleFacts f = FactsOf(o.values[1], o.values[2], o.values[3]);
+    return {{{"area", f.area}, {"perimeter", f.perimeter}, {"p", f.p}, {"q", f.q}, {"r", f.r}, {"R", f.R}}};
 }
 
 }  // namespace
@@ -196,8 +195,16 @@ Given ParseLine(std::string_view line, bool dms) {
 Options ParseArguments(std::span<const std::string_view> args, Given& given) {
     Options options;
     std::vector<std::string_view> words;
-    for (std::string_view arg : args) {
-        if (arg == "--dms") options.dms = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--svg") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw UsageError("--svg needs a file name, or - for standard output");
+            options.svg = std::string(args[++i]);
+        } else if (arg.starts_with("--svg=")) {
+            options.svg = std::string(arg.substr(6));
+            if (options.svg.empty()) throw UsageError("--svg needs a file name, or - for standard output");
+        } else if (arg == "--dms") options.dms = true;
         else if (arg == "--batch") options.batch = true;
         else if (arg == "--json") options.json = true;
         else if (arg == "--full") options.full = true;
@@ -208,7 +215,9 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
         else words.push_back(arg);
     }
     if (options.help || options.version) return options;
+    if (options.svg == "-" && options.json) throw UsageError("--svg - and --json both write to standard output");
     if (options.batch) {
+        if (!options.svg.empty()) throw UsageError("--svg draws one triangle, not a batch");
         if (!words.empty()) throw UsageError("--batch reads its values from standard input");
         if (options.steps && !options.json)
             throw UsageError("--steps with --batch needs --json: steps take many lines");
@@ -367,6 +376,7 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
         out += '}';
     }
     out += ']';
+    if (!report.note.empty()) AppendJsonString(out, "note", report.note);
     if (report.solved) {
         out += ",\"check\":{\"pythagoras\":" + JsonNumber(report.residuals[0]) +
                ",\"height\":" + JsonNumber(report.residuals[1]) + ",\"angles\":" + JsonNumber(report.residuals[2]) +
@@ -408,6 +418,18 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
     if (o.steps) AppendJsonSteps(out, *o.steps);
     out += "}\n";
     return out;
+}
+
+}  // namespace trigolo::cli
+
+namespace trigolo::cli {
+
+std::string SvgDrawing(const Given& given, const Outcome& outcome) {
+    DrawingInput input;
+    input.values = outcome.values;
+    input.texts = outcome.texts;
+    for (int field : given.field) input.given[static_cast<std::size_t>(field)] = true;
+    return DrawingSvg(DrawTriangle(input));
 }
 
 }  // namespace trigolo::cli

@@ -25,6 +25,7 @@ public:
 struct Options {
     bool dms = false, batch = false, json = false, full = false, steps = false;
     bool help = false, version = false;
+    std::string svg;  // --svg: where the drawing goes ("-": standard output); empty: none
 };
 
 // The two given values: field numbers 1..6 (a b c h alpha beta) and their texts.
@@ -61,6 +62,8 @@ std::string JsonObject(std::string_view input, const Outcome& outcome, bool full
 // The steps as text, after the values ("" without steps).
 std::string StepsText(const Outcome& outcome);
 std::string RefusalText(const Outcome& outcome);
+// The solved triangle drawn, as an SVG file.
+std::string SvgDrawing(const Given& given, const Outcome& outcome);
 // A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
 std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text
 

@@ -47,6 +47,9 @@ StepsReport BuildReport(const StepLog& log) {
         report.given += FieldName(field) + " = \"" + given[static_cast<std::size_t>(field)] + "\"";
     }
     report.solved = log.Solved();
+    if (report.solved && log.PairCode() == 43)
+        report.note = "c and h fit two triangles, mirror images of each other: shown is the one with a ≥ b "
+                      "(α ≥ β); in the other a and b, α and β are swapped.";
     std::optional<TrueTriangle> truth;
     if (report.solved) truth = TrueTriangle::From(log.PairCode(), given, log.DecimalNotation());
     report.truthKnown = truth.has_value();
@@ -122,6 +125,7 @@ std::string ReportText(const StepsReport& report) {
                    " units of the last place\n";
     }
     if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
+    if (!report.note.empty()) out += report.note + "\n";
     if (report.solved) {
         out += "Check: (a² + b² − c²) / c² = " + ResidualText(report.residuals[0]) +
                ", (a·b − c·h) / c² = " + ResidualText(report.residuals[1]) +

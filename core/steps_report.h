@@ -23,6 +23,7 @@ struct StepsReport {
     std::vector<ReportStep> steps;
     bool solved = false;
     bool truthKnown = false;  // the true triangle could be computed from the given texts
+    std::string note;         // for c and h: which of the two mirror-image triangles is shown
     // (a² + b² − c²) / c², (a·b − c·h) / c², α + β − 90°, in extended precision.
     std::array<long double, 3> residuals{};
 };

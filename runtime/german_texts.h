@@ -11,6 +11,7 @@ inline constexpr const char* kInvalidOperation = "Ungültige Gleitkommaoperation
 inline constexpr const char* kOverflow = "Gleitkommaüberlauf";
 inline constexpr const char* kInvalidBitmap = "Bitmap ist ungültig";
 inline constexpr const char* kFileOpenFailed = "Datei %s kann nicht geöffnet werden. %s";
+inline constexpr const char* kFileWriteFailed = "Datei %s kann nicht geschrieben werden. %s";
 inline constexpr const char* kNotAFloat = "'%s' ist kein gültiger Gleitkommawert";
 inline constexpr const char* kUnknownError = "Unbekannter Fehler";
 

@@ -33,5 +33,13 @@ public:
         return answer;
     }
     void OpenUrl(const QUrl& url) override { openedUrls << url; }
+    // The answers to "save as", in order; none left: cancelled.
+    std::deque<QString> saveAnswers;
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+        if (saveAnswers.empty()) return std::nullopt;
+        QString answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     void Clear() { messages.clear(), errorBoxes.clear(), openedUrls.clear(); }
 };

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "fake_dialogs.h"
 #include "test_folders.h"
 #include "ui/colors.h"
+#include "ui/drawing_view.h"
 #include "ui/form_builder.h"
 #include "ui/value_controls.h"
 #include "windows/about_box.h"
@@ -527,6 +529,55 @@ private slots:
         entry->trigger();
         QVERIFY(steps->isVisible());
         QCOMPARE(w->findChildren<StepsWindow*>().size(), 1);
+        steps->close();
+    }
+
+    // The Steps window draws the solved triangle with the fields' texts, turns it with the
+    // picture, saves it as SVG and PNG, and shows only the reason for a refusal.
+    void stepsWindowDrawsTheTriangle() {
+        calculate(1, "3", 2, "4");
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        auto* steps = w->findChild<StepsWindow*>();
+        QVERIFY(steps && steps->isVisible());
+        const std::optional<TriangleDrawing>& drawing = steps->Drawing()->Drawing();
+        QVERIFY(drawing.has_value());
+        QStringList labels;
+        for (const DrawLabel& l : drawing->labels) labels << QString::fromStdString(l.text);
+        for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869", "β = 53.130",
+                                 "area = 6.0000", "perimeter = 12.0000"})
+            QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+        const QString description =
+            QAccessible::queryAccessibleInterface(steps->Drawing())->text(QAccessible::Description);
+        QVERIFY2(description.contains(QString::fromUtf8("α = 36.869")), qPrintable(description));
+        // The picture's arrows turn the drawing: the right angle goes to the other side.
+        const double before = drawing->segments[1].to.x - drawing->segments[0].from.x;
+        QTest::keyClick(w->Control("LeftRight"), Qt::Key_Left);
+        QVERIFY(!w->PictureRight);
+        const std::optional<TriangleDrawing>& turned = steps->Drawing()->Drawing();
+        QVERIFY((turned->segments[1].to.x - turned->segments[0].from.x) * before < 0);
+        // Saved through its context menu's action (Ctrl+S): SVG, then PNG.
+        QTemporaryDir dir;
+        dialogs.saveAnswers = {dir.filePath("t.svg"), dir.filePath("t.png")};
+        QAction* save = steps->Drawing()->actions().value(0);
+        QVERIFY(save && save->shortcut() == QKeySequence(QKeySequence::Save));
+        save->trigger();
+        save->trigger();
+        QFile svg(dir.filePath("t.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("a = 3</text>"));
+        const QImage png(dir.filePath("t.png"));
+        QVERIFY(!png.isNull() && png.width() > 300);
+        // A folder that can't be written: the error box names the file.
+        dialogs.saveAnswers = {QStringLiteral("/nonexistent/t.svg")};
+        save->trigger();
+        QVERIFY(!dialogs.errorBoxes.isEmpty() && dialogs.errorBoxes.last().contains("/nonexistent/t.svg"));
+        // A refusal: no drawing, its reason.
+        w->activateWindow();
+        clickBox(1), clickBox(2);
+        calculate(1, "5", 3, "3");
+        QVERIFY(!steps->Drawing()->Drawing().has_value());
+        QCOMPARE(QAccessible::queryAccessibleInterface(steps->Drawing())->text(QAccessible::Description),
+                 QString::fromUtf8("a must be shorter than c: 5 ≥ 3"));
         steps->close();
     }
 

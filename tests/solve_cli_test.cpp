@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -281,6 +282,32 @@ TEST(SolveCli, BatchInputAsEditorsAndGeneratorsWriteIt) {
         r.out);
     const Ran json = Solve({"--batch", "--json"}, longLine + "\n");
     EXPECT_TRUE(nlohmann::json::accept(json.out.substr(0, json.out.find('\n')))) << json.out.substr(0, 200);
+}
+
+// --svg: the solved triangle drawn, well-formed (xmllint), its labels the texts the window
+// shows; a refused pair draws nothing.
+TEST(SolveCli, SvgDrawing) {
+    const Ran r = Solve({"--svg", "-", "a=3", "b=4"});
+    EXPECT_EQ(0, r.status);
+    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869897646", "β = 53.130102354",
+                             "area = 6.0000", "perimeter = 12.0000"})
+        EXPECT_NE(std::string::npos, r.out.find(std::string(">") + text + "</text>")) << text;
+    char dir[] = "/tmp/trigolo-svg-XXXXXX";
+    const std::string file = std::string(mkdtemp(dir)) + "/t.svg";
+    std::ofstream(file, std::ios::binary) << r.out;
+    EXPECT_EQ(0, std::system(("xmllint --noout " + file).c_str()));
+    const Ran toFile = Solve({"--dms", "--svg", file, "c=5", "alpha=36°52'11''63"});
+    EXPECT_EQ(0, toFile.status);
+    EXPECT_EQ(0u, toFile.out.find("a\t3.0000\n"));  // the text as well
+    EXPECT_NE(std::string::npos, Slurp(file).find("α = 36°52&apos;11&apos;&apos;63"));
+    EXPECT_EQ(0, std::system(("xmllint --noout " + file).c_str()));
+    std::remove(file.c_str());
+    rmdir(dir);
+    const Ran refused = Solve({"--svg", "-", "a=3", "c=2"});
+    EXPECT_EQ(1, refused.status);
+    EXPECT_EQ("", refused.out);
+    EXPECT_EQ(2, Solve({"--batch", "--svg", "-"}).status);
+    EXPECT_EQ(2, Solve({"--json", "--svg", "-", "a=3", "b=4"}).status);
 }
 
 // --steps: the same report the window shows, after the values; in JSON a list; a refusal's

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "runtime/german_texts.h"
@@ -45,5 +46,12 @@ std::optional<QColor> QtDialogService::ChooseColor(QWidget* parent) {
 }
 
 void QtDialogService::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+std::optional<QString> QtDialogService::SaveFileName(QWidget* parent, const QString& suggested,
+                                                     const QString& filters) {
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the drawing"), suggested, filters);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
 
 }  // namespace trigolo

@@ -29,6 +29,8 @@ public:
     virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
     // Asks the desktop to open an address with its default handler; the outcome is not used.
     virtual void OpenUrl(const QUrl& url) = 0;
+    // Asks where to save a file: a path, or none when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filters) = 0;
 };
 
 // The real boxes.
@@ -39,6 +41,7 @@ public:
     ModalResult ShowModal(QDialog& dialog) override;
     std::optional<QColor> ChooseColor(QWidget* parent) override;
     void OpenUrl(const QUrl& url) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filters) override;
 };
 
 // Message texts keep CR LF between lines; a box shows plain line breaks.

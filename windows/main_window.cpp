@@ -16,6 +16,7 @@
 
 #include "core/angle_text.h"
 #include "core/color_store.h"
+#include "core/drawing.h"
 #include "core/maker_settings.h"
 #include "core/steps_report.h"
 #include "runtime/float_error.h"
@@ -23,6 +24,7 @@
 #include "ui/bitmap_file.h"
 #include "ui/colors.h"
 #include "ui/dialog_service.h"
+#include "ui/drawing_view.h"
 #include "ui/guard.h"
 #include "ui/mask_edit.h"
 #include "ui/panel.h"
@@ -198,12 +200,14 @@ void MainWindow::ShowOrientation() {
 void MainWindow::onUpDownPressed() {
     PictureBottom = ui_.upDown->Position() == 0;
     ShowOrientation();
+    UpdateDrawing();  // the drawing turns with the picture, even if the picture can't be read
     LoadPicture(PictureFileName());
 }
 
 void MainWindow::onLeftRightPressed() {
     PictureRight = ui_.leftRight->Position() != 0;
     ShowOrientation();
+    UpdateDrawing();
     LoadPicture(PictureFileName());
 }
 
@@ -347,16 +351,41 @@ void MainWindow::PlaceBeside(QWidget& other) const {
 }
 
 void MainWindow::UpdateSteps() {
-    if (stepsWindow_ && stepsWindow_->isVisible()) stepsWindow_->ShowReport(BuildReport(stepLog_));
+    if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
+    stepsWindow_->ShowReport(BuildReport(stepLog_));
+    UpdateDrawing();
+}
+
+void MainWindow::UpdateDrawing() {
+    if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
+    if (!stepLog_.Solved()) {
+        // A refusal or an arithmetic error: no drawing, only why.
+        const std::vector<SolverStep>& steps = stepLog_.Steps();
+        std::string reason = RefusalReason(stepLog_);
+        if (reason.empty() && !steps.empty()) reason = PlainLineBreaks(steps.back().message);
+        if (reason.empty()) reason = "Nothing calculated: exactly two fields must be marked.";
+        stepsWindow_->ShowDrawing(std::nullopt, QString::fromStdString(reason));
+        return;
+    }
+    DrawingInput input;
+    for (int f = 1; f <= kFieldCount; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        input.values[i] = stepLog_.FinalValues()[i];
+        input.texts[i] = FieldText(f);
+        input.given[i] = !stepLog_.GivenTexts()[i].empty();
+    }
+    input.rightAngleRight = PictureRight;
+    input.hypotenuseBottom = PictureBottom;
+    stepsWindow_->ShowDrawing(DrawTriangle(input, LabelTextWidth));
 }
 
 void MainWindow::onSteps() {
     if (!stepsWindow_) {
-        stepsWindow_ = std::make_unique<StepsWindow>(this);
+        stepsWindow_ = std::make_unique<StepsWindow>(dialogs_, this);
         PlaceBeside(*stepsWindow_);
     }
-    if (stepLog_.Started()) stepsWindow_->ShowReport(BuildReport(stepLog_));
     stepsWindow_->show();
+    UpdateSteps();
     stepsWindow_->raise();
     stepsWindow_->activateWindow();
 }
@@ -394,6 +423,7 @@ void MainWindow::onDegree() {
         AngleEdit(f)->SetEditMask(QString::fromUtf8(decimal ? kDecimalAngleMask : kDmsAngleMask));
         SetFieldText(f, converted);
     }
+    UpdateDrawing();  // its angles as the fields now show them
 }
 
 void MainWindow::onAngleTextChanged(LenientMaskEdit* field) {

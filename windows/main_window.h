@@ -120,6 +120,7 @@ private:
     StepLog stepLog_;                           // the last Calculate's steps
     std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
     void UpdateSteps();
+    void UpdateDrawing();
     void PlaceBeside(QWidget& other) const;
     bool shown_ = false;
 };

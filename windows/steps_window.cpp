@@ -1,16 +1,26 @@
 #include "windows/steps_window.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QVBoxLayout>
+#include <stdexcept>
+
+#include "core/drawing_svg.h"
+#include "runtime/german_texts.h"
+#include "ui/dialog_service.h"
+#include "ui/drawing_view.h"
+#include "ui/guard.h"
 
 namespace trigolo {
 
-StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this)) {
+StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), drawing_(new DrawingView(this)), text_(new QPlainTextEdit(this)) {
     setObjectName("StepsWindow");
     setWindowTitle("Steps");
     setAccessibleName("Steps");
-    setAccessibleDescription("How each value of the last calculation was computed");
+    setAccessibleDescription("The last solved triangle drawn, and how each value was computed");
     // The text follows the desktop's palette and font; lines wrap at the window's width.
     text_->setObjectName("StepsText");
     text_->setReadOnly(true);
@@ -18,17 +28,52 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(n
     text_->setAccessibleName("Steps");
     text_->setAccessibleDescription("One line per step: the formula, the values put in, the result and the text shown");
     text_->setPlainText("Nothing calculated yet: mark two values, type them and press Calculate.");
+    // Saving the drawing: its context menu, and Ctrl+S anywhere in the window.
+    auto* save = new QAction(QStringLiteral("Save drawing as SVG or PNG..."), this);
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    drawing_->addAction(save);
+    drawing_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(save, &QAction::triggered, this, [this] { RunGuarded(dialogs_, this, [this] { onSaveDrawing(); }); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(text_);
-    resize(720, 360);
+    layout->addWidget(drawing_, 3);
+    layout->addWidget(text_, 2);
+    setTabOrder(drawing_, text_);
+    resize(752, 640);
 }
 
 void StepsWindow::ShowReport(const StepsReport& report) {
     text_->setPlainText(QString::fromStdString(ReportText(report)));
 }
 
+void StepsWindow::ShowDrawing(const std::optional<TriangleDrawing>& drawing, const QString& reason) {
+    if (drawing) drawing_->ShowDrawing(*drawing);
+    else drawing_->ShowReason(reason);
+}
+
 QString StepsWindow::Text() const { return text_->toPlainText(); }
+
+void StepsWindow::onSaveDrawing() {
+    const std::optional<TriangleDrawing>& drawing = drawing_->Drawing();
+    if (!drawing) return;  // nothing solved, nothing to save
+    const std::optional<QString> path =
+        dialogs_.SaveFileName(this, QStringLiteral("triangle.svg"), QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+    if (!path) return;
+    // Written whole or not at all: a file that was there stays as it was when a save fails.
+    QSaveFile file(*path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        written = DrawingImage(*drawing).save(&file, "png");
+    } else if (written) {
+        const std::string svg = DrawingSvg(*drawing);
+        written = file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
+    }
+    if (!written || !file.commit())
+        throw std::runtime_error(
+            texts::FormatN(texts::kFileWriteFailed, {path->toStdString(), file.errorString().toStdString()}));
+}
 
 void StepsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -1,27 +1,41 @@
 #pragma once
-// The "Steps" window: how each value of the last Calculate was computed, as text a user can
-// read, select and copy, and a screen reader can read line by line. Beside the main window,
-// never in its way: it only shows.
+// The "Steps" window: the last solved triangle drawn to scale with its values, and below it
+// how each value was computed, as text a user can read, select and copy, and a screen reader
+// can read line by line. Beside the main window, never in its way: it only shows. The
+// drawing is saved as SVG or PNG from its context menu or with Ctrl+S.
 #include <QWidget>
+#include <optional>
 
+#include "core/drawing.h"
 #include "core/steps_report.h"
 
 class QPlainTextEdit;
 
 namespace trigolo {
 
+class DialogService;
+class DrawingView;
+
 class StepsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StepsWindow(QWidget* parent = nullptr);
+    explicit StepsWindow(DialogService& dialogs, QWidget* parent = nullptr);
 
     void ShowReport(const StepsReport& report);
+    // The solved triangle, or (none) the reason why nothing is drawn.
+    void ShowDrawing(const std::optional<TriangleDrawing>& drawing, const QString& reason = {});
     QString Text() const;
+    DrawingView* Drawing() const { return drawing_; }
+
+    // Asks for a file and writes the drawing there: SVG, or PNG where the name ends so.
+    void onSaveDrawing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    DialogService& dialogs_;
+    DrawingView* drawing_;
     QPlainTextEdit* text_;
 };
 

@@ -1,0 +1,258 @@
+#include "core/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/number_text.h"
+#include "runtime/utf8.h"
+
+namespace trigolo {
+
+namespace {
+
+constexpr double kHypotenusePixels = 380;  // the hypotenuse's length when drawn to scale
+constexpr double kMinPixels = 36;          // a side, the height or a segment of c at least
+constexpr double kGap = 5;                 // between a label and what it names
+constexpr double kMargin = 12;
+
+DrawPoint operator+(DrawPoint p, DrawPoint q) { return {p.x + q.x, p.y + q.y}; }
+DrawPoint operator-(DrawPoint p, DrawPoint q) { return {p.x - q.x, p.y - q.y}; }
+DrawPoint operator*(DrawPoint p, double k) { return {p.x * k, p.y * k}; }
+double Length(DrawPoint p) { return std::hypot(p.x, p.y); }
+DrawPoint Unit(DrawPoint p) {
+    const double n = Length(p);
+    return n > 0 ? p * (1 / n) : DrawPoint{};
+}
+// On the screen, counter-clockwise from three o'clock, y downwards.
+double ScreenDegrees(DrawPoint direction) { return std::atan2(-direction.y, direction.x) * 180 / std::numbers::pi; }
+
+struct Box {
+    double left, top, right, bottom;
+    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+Box BoxOf(const DrawLabel& l, double pad = 2) {
+    return {l.centre.x - l.width / 2 - pad, l.centre.y - l.height / 2 - pad, l.centre.x + l.width / 2 + pad,
+            l.centre.y + l.height / 2 + pad};
+}
+
+// Whether a line from p to q crosses a box (Liang–Barsky clipping).
+bool Crosses(DrawPoint p, DrawPoint q, const Box& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double edges[4][2] = {{-dx, p.x - b.left}, {dx, b.right - p.x}, {-dy, p.y - b.top}, {dy, b.bottom - p.y}};
+    for (const auto& [pk, qk] : edges) {
+        if (pk == 0) {
+            if (qk < 0) return false;
+            continue;
+        }
+        const double t = qk / pk;
+        if (pk < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+class Layout {
+public:
+    Layout(TriangleDrawing& drawing, const TextWidth& width) : d_(drawing), width_(width) {}
+
+    // Lines the labels keep clear of: the sides, the height, the arcs as short polylines.
+    void AddObstacle(DrawPoint p, DrawPoint q) { lines_.push_back({p, q}); }
+
+    bool Free(const DrawLabel& label) const {
+        const Box box = BoxOf(label);
+        for (const DrawLabel& other : d_.labels)
+            if (box.Overlaps(BoxOf(other, 1))) return false;
+        for (const auto& [p, q] : lines_)
+            if (Crosses(p, q, box)) return false;
+        return true;
+    }
+
+    // Places a label at the first free spot: off `at` along `away` (far enough that its box
+    // clears `at`), then shifted along `along` either way, then further out.
+    void Place(DrawLabel label, DrawPoint at, DrawPoint away, DrawPoint along) {
+        label.width = width_(label.text);
+        label.height = kLabelLineHeight;
+        away = Unit(away), along = Unit(along);
+        const double clear = std::abs(away.x) * label.width / 2 + std::abs(away.y) * label.height / 2 + kGap;
+        DrawLabel candidate = label;
+        for (int ring = 0; ring < 24; ++ring) {
+            for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
+                candidate.centre = at + away * (clear + ring * 8.0) + along * (shift * 12.0);
+                if (Free(candidate)) {
+                    d_.labels.push_back(candidate);
+                    return;
+                }
+            }
+        }
+        d_.labels.push_back(candidate);  // the farthest spot tried: outside everything drawn
+    }
+
+private:
+    TriangleDrawing& d_;
+    const TextWidth& width_;
+    std::vector<std::pair<DrawPoint, DrawPoint>> lines_;
+};
+
+std::string LengthText(Extended v) { return FormatFloat("0.0000", v); }
+
+}  // namespace
+
+TriangleFacts FactsOf(Extended a, Extended b, Extended c) {
+    return {a * b / 2, a + b + c, a * a / c, b * b / c, (a + b - c) / 2, c / 2};
+}
+
+double EstimatedTextWidth(const std::string& text) {
+    return static_cast<double>(ToUtf32(text).size()) * kLabelPixels * 0.6;
+}
+
+TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
+    TriangleDrawing d;
+    const auto& v = in.values;
+    const Extended a = v[1], b = v[2], c = v[3], h = v[4];
+    const TriangleFacts facts = FactsOf(a, b, c);
+
+    // A at the origin, B along the hypotenuse, C above the height's foot; lengths too short
+    // to see are drawn at a minimum and the drawing says it is not to scale.
+    const double scale = kHypotenusePixels / static_cast<double>(c);
+    double foot = static_cast<double>(facts.q) * scale, height = static_cast<double>(h) * scale;
+    if (height < kMinPixels) height = kMinPixels, d.toScale = false;
+    if (foot < kMinPixels) foot = kMinPixels, d.toScale = false;
+    if (kHypotenusePixels - foot < kMinPixels) foot = kHypotenusePixels - kMinPixels, d.toScale = false;
+    // The picture's orientation: the right angle on its side of the middle, the hypotenuse
+    // at the bottom or the top.
+    const bool mirrorX = (foot > kHypotenusePixels / 2) != in.rightAngleRight && foot != kHypotenusePixels / 2;
+    const auto place = [&](double x, double y) {
+        return DrawPoint{mirrorX ? kHypotenusePixels - x : x, in.hypotenuseBottom ? -y : y};
+    };
+    const DrawPoint A = place(0, 0), B = place(kHypotenusePixels, 0), C = place(foot, height), F = place(foot, 0);
+
+    using S = DrawSegment::Style;
+    d.segments = {{A, B, S::Side}, {B, C, S::Side}, {C, A, S::Side}, {C, F, S::Height}};
+    // Right-angle marks at C and at the height's foot.
+    const double markC = std::min(10.0, 0.3 * std::min(Length(A - C), Length(B - C)));
+    const DrawPoint u = Unit(A - C) * markC, w = Unit(B - C) * markC;
+    d.segments.push_back({C + u, C + u + w, S::Mark});
+    d.segments.push_back({C + u + w, C + w, S::Mark});
+    const double markF = std::min(8.0, 0.3 * std::min(height, std::min(foot, kHypotenusePixels - foot)));
+    const DrawPoint up = Unit(C - F) * markF, across = Unit(B - F) * markF;
+    d.segments.push_back({F + up, F + up + across, S::Mark});
+    d.segments.push_back({F + up + across, F + across, S::Mark});
+    // The angles' arcs at A (alpha) and B (beta).
+    const auto arc = [&](DrawPoint at, DrawPoint to1, DrawPoint to2) {
+        const double radius = std::min(30.0, 0.35 * std::min(Length(to1 - at), Length(to2 - at)));
+        double start = ScreenDegrees(to1 - at), span = ScreenDegrees(to2 - at) - start;
+        while (span > 180) span -= 360;
+        while (span <= -180) span += 360;
+        if (span < 0) start += span, span = -span;
+        d.arcs.push_back({at, radius, start, span});
+    };
+    arc(A, B, C);
+    arc(B, A, C);
+
+    Layout layout(d, width);
+    for (const DrawSegment& s : d.segments) layout.AddObstacle(s.from, s.to);
+    for (const DrawArc& r : d.arcs)
+        for (int i = 0; i < 6; ++i) {
+            const auto at = [&](int k) {
+                const double t = (r.startDegrees + r.spanDegrees * k / 6) * std::numbers::pi / 180;
+                return DrawPoint{r.centre.x + r.radius * std::cos(t), r.centre.y - r.radius * std::sin(t)};
+            };
+            layout.AddObstacle(at(i), at(i + 1));
+        }
+
+    using R = DrawLabel::Role;
+    const DrawPoint middle = (A + B + C) * (1.0 / 3);
+    // Corners: beyond each vertex, away from the triangle.
+    for (const auto& [name, at] : {std::pair{"A", A}, std::pair{"B", B}, std::pair{"C", C}})
+        layout.Place({name, {}, 0, 0, R::Vertex, false}, at, at - middle, {at.y - middle.y, middle.x - at.x});
+    const auto value = [&](int field) {
+        static constexpr std::array<const char*, 7> kNames = {"", "a", "b", "c", "h", "α", "β"};
+        return DrawLabel{
+            std::string(kNames[static_cast<std::size_t>(field)]) + " = " + in.texts[static_cast<std::size_t>(field)],
+            {},
+            0,
+            0,
+            R::Value,
+            in.given[static_cast<std::size_t>(field)]};
+    };
+    // The segments p and q of the hypotenuse, close to it on the side away from C.
+    const DrawPoint outOfC = Unit(F - C), alongC = Unit(B - A);
+    layout.Place({"q", {}, 0, 0, R::Segment, false}, (A + F) * 0.5, outOfC, alongC);
+    layout.Place({"p", {}, 0, 0, R::Segment, false}, (F + B) * 0.5, outOfC, alongC);
+    // The sides, each outside the triangle off its middle.
+    const auto side = [&](int field, DrawPoint p, DrawPoint q) {
+        const DrawPoint mid = (p + q) * 0.5, along = Unit(q - p);
+        DrawPoint normal{along.y, -along.x};
+        if ((normal.x * (middle.x - mid.x) + normal.y * (middle.y - mid.y)) > 0) normal = normal * -1;
+        layout.Place(value(field), mid, normal, along);
+    };
+    side(3, A, B);
+    side(1, B, C);  // a is opposite A
+    side(2, C, A);
+    // The height beside its middle, on the side of the longer segment of c.
+    const DrawPoint towardLonger = Length(B - F) >= Length(A - F) ? Unit(B - A) : Unit(A - B);
+    layout.Place(value(4), (C + F) * 0.5, towardLonger, Unit(C - F));
+    // The angles inside their corners, along the bisector beyond the arc; outside where no
+    // room is left inside.
+    const auto angle = [&](int field, const DrawArc& r) {
+        const double mid = (r.startDegrees + r.spanDegrees / 2) * std::numbers::pi / 180;
+        const DrawPoint bisector{std::cos(mid), -std::sin(mid)};
+        layout.Place(value(field), r.centre + bisector * r.radius, bisector, {bisector.y, -bisector.x});
+    };
+    angle(5, d.arcs[0]);
+    angle(6, d.arcs[1]);
+
+    // The canvas holds everything, with a margin.
+    double left = std::min({A.x, B.x, C.x}), top = std::min({A.y, B.y, C.y});
+    double right = std::max({A.x, B.x, C.x}), bottom = std::max({A.y, B.y, C.y});
+    for (const DrawLabel& l : d.labels) {
+        const Box box = BoxOf(l, 0);
+        left = std::min(left, box.left), top = std::min(top, box.top);
+        right = std::max(right, box.right), bottom = std::max(bottom, box.bottom);
+    }
+    const DrawPoint shift{kMargin - left, kMargin - top};
+    for (DrawSegment& s : d.segments) s.from = s.from + shift, s.to = s.to + shift;
+    for (DrawArc& r : d.arcs) r.centre = r.centre + shift;
+    for (DrawLabel& l : d.labels) l.centre = l.centre + shift;
+    d.width = std::ceil(right - left + 2 * kMargin);
+    d.height = std::ceil(bottom - top + 2 * kMargin);
+
+    // The facts below, in three columns of two rows.
+    d.facts = {"area = " + LengthText(facts.area), "r = " + LengthText(facts.r),
+               "p = " + LengthText(facts.p),       "perimeter = " + LengthText(facts.perimeter),
+               "R = " + LengthText(facts.R),       "q = " + LengthText(facts.q)};
+    double column = 0;
+    for (const std::string& fact : d.facts) column = std::max(column, width(fact) + 3 * kGap);
+    d.width = std::max(d.width, 3 * column + 2 * kMargin);
+    for (std::size_t i = 0; i < d.facts.size(); ++i) {
+        DrawLabel fact{d.facts[i], {}, width(d.facts[i]), kLabelLineHeight, R::Fact, false};
+        fact.centre = {kMargin + column * static_cast<double>(i % 3) + fact.width / 2,
+                       d.height + kLabelLineHeight * (static_cast<double>(i / 3) + 0.5)};
+        d.labels.push_back(fact);
+    }
+    d.height += 2 * kLabelLineHeight;
+    if (!d.toScale) {
+        const std::string note = "not to scale";
+        d.labels.push_back({note,
+                            {kMargin + width(note) / 2, d.height + kLabelLineHeight / 2},
+                            width(note),
+                            kLabelLineHeight,
+                            R::Fact,
+                            false});
+        d.height += kLabelLineHeight;
+    }
+    d.height += kMargin;
+    d.description = std::string("Right triangle, ") + (d.toScale ? "drawn to scale" : "not to scale") + ": ";
+    for (int field = 1; field <= 6; ++field) {
+        d.description += value(field).text + (in.given[static_cast<std::size_t>(field)] ? " (given)" : "");
+        d.description += field < 6 ? ", " : "; ";
+    }
+    for (std::size_t i = 0; i < d.facts.size(); ++i)
+        d.description += d.facts[i] + (i + 1 < d.facts.size() ? ", " : ".");
+    return d;
+}
+
+}  // namespace trigolo

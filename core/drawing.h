@@ -1,0 +1,81 @@
+#pragma once
+// The solved triangle as a picture: its points, sides, height, right-angle marks, angle arcs
+// and labels, laid out so that no label overlaps another or a line, and the facts below it.
+// One model, two renderers (the window paints it, trigolo-solve writes it as SVG); neither
+// decides any geometry. Screen coordinates in pixels, y downwards.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/extended.h"
+
+namespace trigolo {
+
+// Quantities beyond the window's six, from the legs and the hypotenuse in extended.
+struct TriangleFacts {
+    Extended area = 0, perimeter = 0, p = 0, q = 0, r = 0, R = 0;
+};
+TriangleFacts FactsOf(Extended a, Extended b, Extended c);
+
+struct DrawPoint {
+    double x = 0, y = 0;
+};
+
+struct DrawSegment {
+    enum class Style { Side, Height, Mark };  // a side, the dashed height, a right-angle mark
+    DrawPoint from, to;
+    Style style = Style::Side;
+};
+
+// An angle's arc around a corner, from one direction to another (degrees, counter-clockwise
+// on the screen, y downwards as drawn).
+struct DrawArc {
+    DrawPoint centre;
+    double radius = 0, startDegrees = 0, spanDegrees = 0;
+};
+
+struct DrawLabel {
+    enum class Role { Vertex, Value, Segment, Fact };  // A B C; a value; p and q; a fact below
+    std::string text;                                  // "a = 3", "α = 36.869", "A"
+    DrawPoint centre;                                  // the middle of its box
+    double width = 0, height = 0;
+    Role role = Role::Value;
+    bool given = false;  // one of the two values the user gave
+};
+
+struct TriangleDrawing {
+    double width = 0, height = 0;  // the canvas, labels included
+    std::vector<DrawSegment> segments;
+    std::vector<DrawArc> arcs;
+    std::vector<DrawLabel> labels;
+    std::vector<std::string> facts;  // "area = 6.0000", …: also labels (Fact) below the picture
+    bool toScale = true;             // false: a side too short to see was drawn longer
+    std::string description;         // the values in words, for screen readers
+};
+
+struct DrawingInput {
+    std::array<Extended, 7> values{};  // by field 1..6: a b c h alpha beta
+    std::array<std::string, 7> texts;  // by field 1..6: what the fields show
+    std::array<bool, 7> given{};       // by field 1..6: the two given values
+    bool rightAngleRight = true;       // the picture's orientation: the right angle to the right
+    bool hypotenuseBottom = true;      //   of the hypotenuse's middle, the hypotenuse at the bottom
+};
+
+// The width of a text in pixels at the labels' size, as the renderer will draw it.
+using TextWidth = std::function<double(const std::string&)>;
+
+// The colours both renderers draw with (0xRRGGBB): the drawing is a picture on white in
+// every theme, as the triangle picture is.
+inline constexpr unsigned kPaperColor = 0xffffff, kSideColor = 0x1f2a7a, kHeightColor = 0xb02020, kMarkColor = 0x404040,
+                          kArcColor = 0x1b7a3a, kTextColor = 0x101010, kGivenColor = 0xa00000, kNameColor = 0x606060;
+
+// The labels' size and line height, shared by both renderers.
+inline constexpr double kLabelPixels = 14, kLabelLineHeight = 18;
+// A width for renderers without fonts: the labels' font is a sans-serif, about 0.6 em a character.
+double EstimatedTextWidth(const std::string& text);
+
+// Lays the triangle out. The values must be a solved triangle (positive, finite).
+TriangleDrawing DrawTriangle(const DrawingInput& input, const TextWidth& width = EstimatedTextWidth);
+
+}  // namespace trigolo

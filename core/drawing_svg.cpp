@@ -1,0 +1,89 @@
+#include "core/drawing_svg.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/utf8.h"
+
+namespace trigolo {
+
+namespace {
+
+std::string Colour(unsigned rgb) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) out += kHex[(rgb >> shift) & 0xF];
+    return out;
+}
+
+// A coordinate with two decimals, "." always.
+std::string Num(double v) {
+    char buffer[32];
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, std::round(v * 100) / 100, std::chars_format::fixed, 2);
+    return std::string(buffer, r.ptr);
+}
+
+// Text for XML content and attributes: valid UTF-8, the five special characters escaped.
+std::string Xml(const std::string& text) {
+    std::string out;
+    for (char ch : ValidUtf8(text)) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n') out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string DrawingSvg(const TriangleDrawing& d) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(d.width) + "\" height=\"" + Num(d.height) +
+           "\" viewBox=\"0 0 " + Num(d.width) + " " + Num(d.height) +
+           "\" role=\"img\" aria-labelledby=\"title desc\">\n";
+    out += "<title id=\"title\">Trigolo: the solved right triangle</title>\n";
+    out += "<desc id=\"desc\">" + Xml(d.description) + "</desc>\n";
+    out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Colour(kPaperColor) + "\"/>\n";
+    out += "<g fill=\"none\" stroke-linecap=\"round\">\n";
+    for (const DrawSegment& s : d.segments) {
+        const std::string style =
+            s.style == DrawSegment::Style::Side ? "stroke=\"" + Colour(kSideColor) + "\" stroke-width=\"2\""
+            : s.style == DrawSegment::Style::Height
+                ? "stroke=\"" + Colour(kHeightColor) + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\""
+                : "stroke=\"" + Colour(kMarkColor) + "\" stroke-width=\"1\"";
+        out += "<line x1=\"" + Num(s.from.x) + "\" y1=\"" + Num(s.from.y) + "\" x2=\"" + Num(s.to.x) + "\" y2=\"" +
+               Num(s.to.y) + "\" " + style + "/>\n";
+    }
+    for (const DrawArc& r : d.arcs) {
+        // From the start direction counter-clockwise on the screen: SVG's sweep flag 0.
+        const double t0 = r.startDegrees * std::numbers::pi / 180;
+        const double t1 = (r.startDegrees + r.spanDegrees) * std::numbers::pi / 180;
+        out += "<path d=\"M " + Num(r.centre.x + r.radius * std::cos(t0)) + " " +
+               Num(r.centre.y - r.radius * std::sin(t0)) + " A " + Num(r.radius) + " " + Num(r.radius) + " 0 0 0 " +
+               Num(r.centre.x + r.radius * std::cos(t1)) + " " + Num(r.centre.y - r.radius * std::sin(t1)) +
+               "\" stroke=\"" + Colour(kArcColor) + "\" stroke-width=\"1.5\"/>\n";
+    }
+    out += "</g>\n";
+    out += "<g font-family=\"Liberation Sans, DejaVu Sans, sans-serif\" font-size=\"" + Num(kLabelPixels) +
+           "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
+    for (const DrawLabel& l : d.labels) {
+        // The two given values stand out: bold and dark red; vertices and segments in grey.
+        const bool value = l.role == DrawLabel::Role::Value || l.role == DrawLabel::Role::Fact;
+        const std::string look = l.given ? " font-weight=\"bold\" fill=\"" + Colour(kGivenColor) + "\""
+                                         : " fill=\"" + Colour(value ? kTextColor : kNameColor) + "\"";
+        out += "<text x=\"" + Num(l.centre.x) + "\" y=\"" + Num(l.centre.y) + "\"" + look + ">" + Xml(l.text) +
+               "</text>\n";
+    }
+    out += "</g>\n</svg>\n";
+    return out;
+}
+
+}  // namespace trigolo

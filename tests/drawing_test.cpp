@@ -1,0 +1,115 @@
+// The triangle drawing's layout: for ordinary, thin and tiny triangles in every orientation,
+// no label overlaps another or a line, the labels hold the fields' texts, and a drawing
+// whose proportions had to be changed says it is not to scale.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/drawing.h"
+#include "core/drawing_svg.h"
+
+using namespace trigolo;
+
+namespace {
+
+struct Case {
+    const char* name;
+    long double a, b;
+};
+
+DrawingInput Input(long double a, long double b, bool right, bool bottom) {
+    DrawingInput in;
+    const long double c = std::sqrt(a * a + b * b);
+    in.values = {0,
+                 a,
+                 b,
+                 c,
+                 a * b / c,
+                 std::atan2(a, b) * 180 / 3.14159265358979323846L,
+                 std::atan2(b, a) * 180 / 3.14159265358979323846L};
+    in.texts = {"", "3", "4", "5.0000", "2.4000", "36.869", "53.130"};
+    in.given = {false, true, true, false, false, false, false};
+    in.rightAngleRight = right, in.hypotenuseBottom = bottom;
+    return in;
+}
+
+bool Overlap(const DrawLabel& p, const DrawLabel& q) {
+    return std::abs(p.centre.x - q.centre.x) * 2 < p.width + q.width &&
+           std::abs(p.centre.y - q.centre.y) * 2 < p.height + q.height;
+}
+
+// Whether the segment passes through the label's box (sampled finely).
+bool Crosses(const DrawSegment& s, const DrawLabel& l) {
+    for (int i = 0; i <= 400; ++i) {
+        const double t = i / 400.0;
+        const double x = s.from.x + (s.to.x - s.from.x) * t, y = s.from.y + (s.to.y - s.from.y) * t;
+        if (std::abs(x - l.centre.x) * 2 < l.width && std::abs(y - l.centre.y) * 2 < l.height) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Drawing, LabelsKeepClearOfEachOtherAndOfTheLines) {
+    const Case cases[] = {{"3-4-5", 3, 4},        {"4-3-5", 4, 3},         {"isosceles", 1, 1},   {"thin", 1, 1000},
+                          {"tiny", 1e-9L, 2e-9L}, {"needle", 1e6L, 1e-4L}, {"huge", 3e30L, 4e30L}};
+    for (const Case& c : cases)
+        for (const bool right : {true, false})
+            for (const bool bottom : {true, false}) {
+                const TriangleDrawing d = DrawTriangle(Input(c.a, c.b, right, bottom));
+                const std::string where = std::string(c.name) + (right ? " R" : " L") + (bottom ? "U" : "O");
+                ASSERT_EQ(d.labels.size(), 3u + 2u + 6u + 6u + (d.toScale ? 0u : 1u)) << where;
+                for (std::size_t i = 0; i < d.labels.size(); ++i) {
+                    const DrawLabel& l = d.labels[i];
+                    EXPECT_GE(l.centre.x - l.width / 2, 0) << where << " " << l.text;
+                    EXPECT_LE(l.centre.x + l.width / 2, d.width) << where << " " << l.text;
+                    EXPECT_GE(l.centre.y - l.height / 2, 0) << where << " " << l.text;
+                    EXPECT_LE(l.centre.y + l.height / 2, d.height) << where << " " << l.text;
+                    for (std::size_t j = i + 1; j < d.labels.size(); ++j)
+                        EXPECT_FALSE(Overlap(l, d.labels[j])) << where << ": " << l.text << " / " << d.labels[j].text;
+                    for (const DrawSegment& s : d.segments) EXPECT_FALSE(Crosses(s, l)) << where << ": " << l.text;
+                }
+            }
+}
+
+TEST(Drawing, ScaleOrientationAndTexts) {
+    // 3-4-5: to scale, C right of the hypotenuse's middle and above it, as the picture RU.
+    TriangleDrawing d = DrawTriangle(Input(3, 4, true, true));
+    EXPECT_TRUE(d.toScale);
+    const DrawPoint a = d.segments[0].from, b = d.segments[0].to, c = d.segments[1].to;
+    EXPECT_GT(c.x, (a.x + b.x) / 2);
+    EXPECT_LT(c.y, a.y);
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y) / 5, std::hypot(c.x - a.x, c.y - a.y) / 4, 1e-9);  // b = AC
+    // Turned: the right angle to the left, the hypotenuse at the top.
+    d = DrawTriangle(Input(3, 4, false, false));
+    const DrawPoint a2 = d.segments[0].from, b2 = d.segments[0].to, c2 = d.segments[1].to;
+    EXPECT_LT(c2.x, (a2.x + b2.x) / 2);
+    EXPECT_GT(c2.y, a2.y);
+    // The labels hold the fields' texts; the given ones stand out.
+    int given = 0;
+    for (const DrawLabel& l : d.labels) given += l.given;
+    EXPECT_EQ(2, given);
+    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869", "β = 53.130", "area = 6.0000",
+                             "perimeter = 12.0000", "r = 1.0000", "R = 2.5000", "p = 1.8000", "q = 3.2000"}) {
+        bool found = false;
+        for (const DrawLabel& l : d.labels) found = found || l.text == text;
+        EXPECT_TRUE(found) << text;
+        EXPECT_NE(std::string::npos, d.description.find(text)) << text;
+    }
+    // A height too low to see is drawn higher, and said so.
+    d = DrawTriangle(Input(1, 1000, true, true));
+    EXPECT_FALSE(d.toScale);
+    EXPECT_NE(std::string::npos, d.description.find("not to scale"));
+}
+
+// The SVG holds the labels' texts, escaped; xmllint checks it in the command line's test.
+TEST(Drawing, SvgHoldsTheLabelsEscaped) {
+    DrawingInput in = Input(3, 4, true, true);
+    in.texts[5] = "36°52'08''40";
+    in.texts[1] = "<3&>";
+    const std::string svg = DrawingSvg(DrawTriangle(in));
+    EXPECT_NE(std::string::npos, svg.find("α = 36°52&apos;08&apos;&apos;40")) << svg;
+    EXPECT_NE(std::string::npos, svg.find("a = &lt;3&amp;&gt;"));
+    EXPECT_EQ(std::string::npos, svg.find("<3&>"));
+    EXPECT_EQ(0u, svg.find("<?xml"));
+}

@@ -1,0 +1,122 @@
+#include "ui/drawing_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace trigolo {
+
+namespace {
+
+QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QFont LabelFont(bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(kLabelPixels));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+double LabelTextWidth(const std::string& text) {
+    // The given values are bold: measured so, every label has room for either weight.
+    return QFontMetricsF(LabelFont(true)).horizontalAdvance(QString::fromStdString(text));
+}
+
+void PaintDrawing(QPainter& painter, const TriangleDrawing& d) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, d.width, d.height), Rgb(kPaperColor));
+    for (const DrawSegment& s : d.segments) {
+        QPen pen;
+        pen.setCapStyle(Qt::RoundCap);
+        switch (s.style) {
+            case DrawSegment::Style::Side: pen = QPen(Rgb(kSideColor), 2); break;
+            case DrawSegment::Style::Height:
+                pen = QPen(Rgb(kHeightColor), 1.5);
+                pen.setDashPattern({4, 2.67});  // 6 and 4 pixels at this width, as in the SVG
+                break;
+            case DrawSegment::Style::Mark: pen = QPen(Rgb(kMarkColor), 1); break;
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y));
+    }
+    painter.setPen(QPen(Rgb(kArcColor), 1.5));
+    for (const DrawArc& r : d.arcs) {
+        const QRectF box(r.centre.x - r.radius, r.centre.y - r.radius, 2 * r.radius, 2 * r.radius);
+        QPainterPath path;
+        path.arcMoveTo(box, r.startDegrees);
+        path.arcTo(box, r.startDegrees, r.spanDegrees);
+        painter.drawPath(path);
+    }
+    for (const DrawLabel& l : d.labels) {
+        const bool value = l.role == DrawLabel::Role::Value || l.role == DrawLabel::Role::Fact;
+        painter.setFont(LabelFont(l.given));
+        painter.setPen(Rgb(l.given ? kGivenColor : value ? kTextColor : kNameColor));
+        const QRectF box(l.centre.x - l.width / 2 - 20, l.centre.y - l.height / 2, l.width + 40, l.height);
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(l.text));
+    }
+    painter.restore();
+}
+
+QImage DrawingImage(const TriangleDrawing& drawing, qreal scale) {
+    QImage image(
+        QSize(static_cast<int>(std::ceil(drawing.width * scale)), static_cast<int>(std::ceil(drawing.height * scale))),
+        QImage::Format_RGB32);
+    image.fill(Rgb(kPaperColor));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    PaintDrawing(painter, drawing);
+    return image;
+}
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
+    setObjectName("TriangleDrawing");
+    setAccessibleName("Triangle drawing");
+    setFocusPolicy(Qt::StrongFocus);  // a keyboard user reaches it, and its context menu
+    setMinimumSize(240, 160);
+    ShowReason("Nothing calculated yet.");
+}
+
+void DrawingView::ShowDrawing(const TriangleDrawing& drawing) {
+    drawing_ = drawing;
+    reason_.clear();
+    setAccessibleDescription(QString::fromStdString(drawing.description));
+    updateGeometry();
+    update();
+}
+
+void DrawingView::ShowReason(const QString& reason) {
+    drawing_.reset();
+    reason_ = reason;
+    setAccessibleDescription(reason);
+    update();
+}
+
+QSize DrawingView::sizeHint() const {
+    if (!drawing_) return {480, 200};
+    return {static_cast<int>(drawing_->width), static_cast<int>(drawing_->height)};
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!drawing_) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, reason_);
+        return;
+    }
+    // Scaled to fit, never above its own size, centred.
+    const qreal scale = std::min({1.0, width() / drawing_->width, height() / drawing_->height});
+    painter.translate((width() - drawing_->width * scale) / 2, (height() - drawing_->height * scale) / 2);
+    painter.scale(scale, scale);
+    PaintDrawing(painter, *drawing_);
+    if (hasFocus()) {  // the focus shows on the drawing's edge
+        painter.resetTransform();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+}  // namespace trigolo
