@@ -581,6 +581,23 @@ private slots:
         steps->close();
     }
 
+    // On a screen with no room beside the main window (a scaled screen), the Steps window
+    // covers the picture side, never the value panel or Calculate.
+    void stepsWindowLeavesTheValuePanelFree() {
+        const QRect room = w->screen()->availableGeometry();
+        w->move(room.left() + 16, room.top() + (room.height() - w->height()) / 2);
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        auto* steps = w->findChild<StepsWindow*>();
+        QVERIFY(steps && steps->isVisible());
+        const QRect panel(w->Control("TGPanel2")->mapToGlobal(QPoint(0, 0)), w->Control("TGPanel2")->size());
+        const QRect placed = steps->geometry().adjusted(0, -32, 0, 0);  // with a title bar
+        QVERIFY2(!placed.intersects(panel),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QVERIFY(room.contains(steps->geometry()));
+        steps->close();
+    }
+
     void exitCloses() {
         QTest::mouseClick(static_cast<QPushButton*>(w->Control("BitBtn1")), Qt::LeftButton);
         QVERIFY(!w->isVisible());

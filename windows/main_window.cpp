@@ -330,24 +330,34 @@ void MainWindow::onCalculate() {
 }
 
 void MainWindow::PlaceBeside(QWidget& other) const {
-    // As wide as the main window, below or above it, whichever side has more room, made
-    // shorter to fit there (down to a few lines); else to its right where that fits.
-    // Elsewhere the window manager decides.
-    constexpr int kGap = 8, kFewLines = 100;
-    other.resize(width(), other.height());
+    // Never over the value panel and its Calculate button: as wide as the main window below
+    // or above it, whichever side has more room, made shorter to fit there; else to its right
+    // or left, made narrower; where no side has room, over the picture side of the window.
+    constexpr int kGap = 8, kMinHeight = 200, kMinWidth = 320;
     const QScreen* screen = this->screen();
     if (!screen) return;
     const QRect room = screen->availableGeometry(), main = frameGeometry();
+    const int wantedHeight = other.height();
     const int below = room.bottom() - main.bottom() - kGap - kTitleBar;
     const int above = main.top() - room.top() - kGap - kTitleBar;
-    const int height = std::min(other.height(), std::max(below, above));
-    if (height >= kFewLines) {
+    if (std::max(below, above) >= kMinHeight) {
+        const int height = std::min(wantedHeight, std::max(below, above));
         other.resize(width(), height);
         other.move(main.left(), below >= above ? main.bottom() + kGap : main.top() - kGap - kTitleBar - height);
         return;
     }
-    const QRect right(QPoint(main.right() + kGap, main.top()), other.size() + QSize(0, kTitleBar));
-    if (room.contains(right)) other.move(right.topLeft());
+    const int height = std::min(wantedHeight, room.height() - kTitleBar);
+    const int top = std::clamp(main.top(), room.top(), room.bottom() - height - kTitleBar);
+    const int right = room.right() - main.right() - kGap, left = main.left() - room.left() - kGap;
+    if (std::max(right, left) >= kMinWidth) {
+        const int width = std::min(other.width(), std::max(right, left));
+        other.resize(width, height);
+        other.move(right >= left ? main.right() + kGap : main.left() - kGap - width, top);
+        return;
+    }
+    const QPoint panel = ui_.values->mapToGlobal(QPoint(0, 0));
+    other.resize(std::max(1, panel.x() - kGap - room.left()), room.height() - kTitleBar);
+    other.move(room.topLeft());
 }
 
 void MainWindow::UpdateSteps() {
