@@ -13,11 +13,26 @@ namespace trigolo {
 namespace {
 
 constexpr mpfr_prec_t kBits = 256;
+// The second precision that tells an exact tie from a value merely near one.
+constexpr mpfr_prec_t kTieBits = 384;
 
-// One number at 256 bits.
+// The precision new numbers get: kBits, or kTieBits while a Precision stands.
+thread_local mpfr_prec_t currentBits = kBits;
+class Precision {
+public:
+    explicit Precision(mpfr_prec_t bits) : saved_(currentBits) { currentBits = bits; }
+    ~Precision() { currentBits = saved_; }
+    Precision(const Precision&) = delete;
+    Precision& operator=(const Precision&) = delete;
+
+private:
+    mpfr_prec_t saved_;
+};
+
+// One number at the current precision.
 class Big {
 public:
-    Big() { mpfr_init2(v_, kBits); }
+    Big() { mpfr_init2(v_, currentBits); }
     explicit Big(long n) : Big() { mpfr_set_si(v_, n, MPFR_RNDN); }
     Big(const Big& other) : Big() { mpfr_set(v_, other.v_, MPFR_RNDN); }
     Big& operator=(const Big& other) {
@@ -89,7 +104,11 @@ std::optional<Big> Given(int field, const std::string& text, bool decimalNotatio
 }  // namespace
 
 struct TrueTriangle::Values {
-    std::array<Big, 7> v;  // by field 1..6
+    std::array<Big, 7> v;  // by field 1..6, at kBits
+    // What they came from, to compute them again at kTieBits where a tie is to be told.
+    std::int32_t pairCode;
+    std::array<std::string, 7> givenTexts;
+    bool decimalNotation;
 };
 
 TrueTriangle::TrueTriangle(std::unique_ptr<Values> values) : values_(std::move(values)) {}
@@ -97,8 +116,11 @@ TrueTriangle::TrueTriangle(TrueTriangle&&) noexcept = default;
 TrueTriangle& TrueTriangle::operator=(TrueTriangle&&) noexcept = default;
 TrueTriangle::~TrueTriangle() = default;
 
-std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
-                                               bool decimalNotation) {
+namespace {
+
+// The six quantities by field 1..6 at the current precision; none when the texts make no triangle.
+std::optional<std::array<Big, 7>> Compute(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+                                          bool decimalNotation) {
     const int first = pairCode % 10, second = pairCode / 10;
     if (first < 1 || second <= first || second > 6) return std::nullopt;
     const std::optional<Big> x = Given(first, givenTexts[static_cast<std::size_t>(first)], decimalNotation);
@@ -146,10 +168,20 @@ std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std:
     }
     if (!Positive(a) || !Positive(b) || !Positive(c)) return std::nullopt;
     if (first != 4 && second != 4) h = a * b / c;
-    auto values = std::make_unique<Values>();
-    values->v[1] = a, values->v[2] = b, values->v[3] = c, values->v[4] = h;
-    values->v[5] = alpha ? *alpha : Degrees(Atan2(a, b));
-    values->v[6] = alpha ? ninety - *alpha : Degrees(Atan2(b, a));
+    std::array<Big, 7> v;
+    v[1] = a, v[2] = b, v[3] = c, v[4] = h;
+    v[5] = alpha ? *alpha : Degrees(Atan2(a, b));
+    v[6] = alpha ? ninety - *alpha : Degrees(Atan2(b, a));
+    return v;
+}
+
+}  // namespace
+
+std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+                                               bool decimalNotation) {
+    std::optional<std::array<Big, 7>> v = Compute(pairCode, givenTexts, decimalNotation);
+    if (!v) return std::nullopt;
+    auto values = std::make_unique<Values>(Values{*v, pairCode, givenTexts, decimalNotation});
     return TrueTriangle(std::move(values));
 }
 
@@ -164,8 +196,10 @@ std::string TrueTriangle::Text(int field, int digits) const {
 
 std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown, bool decimalNotation) const {
     if (field < 1 || field > 6) return std::nullopt;
+    const Precision fine(kTieBits);  // every number below holds the 256-bit values exactly
+    const auto f = static_cast<std::size_t>(field);
     // The shown text as a whole number of its last places, and the true value in the same units.
-    Big shownUnits, trueUnits = values_->v[static_cast<std::size_t>(field)];
+    Big shownUnits, scale;
     if (field >= 5 && !decimalNotation) {
         DmsParts p;
         try {
@@ -174,7 +208,7 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
             return std::nullopt;
         }
         shownUnits = Big(((p.degrees * 60L + p.minutes) * 60L + p.seconds) * 100L + p.hundredths);
-        trueUnits = trueUnits * Big(360000);
+        scale = Big(360000);
     } else {
         const std::size_t point = shown.find('.');
         const long places = point == std::string::npos ? 0 : static_cast<long>(shown.size() - point - 1);
@@ -183,16 +217,37 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
         const std::optional<Big> n = Decimal(digits);
         if (!n) return std::nullopt;
         shownUnits = *n;
-        Big scale;
         mpfr_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(places), MPFR_RNDN);
-        trueUnits = trueUnits * scale;
     }
+    const Big trueUnits = values_->v[f] * scale;
     // Below what the 256 bits hold, nothing can be told.
     if (mpfr_get_exp(trueUnits.get()) > kBits - 16) return std::nullopt;
     Big rounded;
     mpfr_round(rounded.get(), trueUnits.get());
+    Big off = shownUnits - trueUnits;
+    // An exact tie (the true value halfway between two shown values) comes out a hair to one
+    // side, as π and the inputs were rounded to 256 bits. Computed again with 128 bits more,
+    // a tie comes closer to the half by about 2^-128; a value merely near one stays where it is.
+    Big twice = trueUnits * Big(2), nearest;
+    mpfr_rint(nearest.get(), twice.get(), MPFR_RNDN);
+    Big half = nearest / Big(2);
+    if (!mpfr_integer_p(half.get())) {  // the nearest half-way point between two units
+        const Big gapCoarse = twice - nearest;
+        const std::optional<std::array<Big, 7>> again =
+            Compute(values_->pairCode, values_->givenTexts, values_->decimalNotation);
+        if (again && !mpfr_zero_p(gapCoarse.get()) &&
+            mpfr_get_exp(gapCoarse.get()) < mpfr_get_exp(twice.get()) - (kBits - 32)) {
+            const Big gapFine = (*again)[f] * scale * Big(2) - nearest;
+            if (mpfr_zero_p(gapFine.get()) || mpfr_get_exp(gapFine.get()) < mpfr_get_exp(gapCoarse.get()) - 96) {
+                mpfr_round(rounded.get(), half.get());  // half away from zero
+                off = shownUnits - half;
+            }
+        } else if (mpfr_zero_p(gapCoarse.get())) {
+            mpfr_round(rounded.get(), half.get());  // the value is the half exactly
+        }
+    }
     if (mpfr_equal_p(rounded.get(), shownUnits.get())) return std::nullopt;
-    return mpfr_get_d((shownUnits - trueUnits).get(), MPFR_RNDN);
+    return mpfr_get_d(off.get(), MPFR_RNDN);
 }
 
 }  // namespace trigolo

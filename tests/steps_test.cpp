@@ -178,6 +178,39 @@ TEST(StepsTest, TrueValuesMarkOnlyTextsThatAreNotCorrectlyRounded) {
     EXPECT_FALSE(TrueTriangle::From(21, {"", "x", "4", "", "", "", ""}, true));
 }
 
+// Exact ties: the true value halfway between two shown values is judged as the tie it is,
+// half away from zero, whichever side of the half 256-bit rounding put it; a value merely
+// near a half is judged by its side.
+TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
+    struct Tie {
+        std::int32_t pair;
+        std::array<std::string, 7> given;
+        bool decimal;
+        int field;
+        const char* up;    // the half rounded away from zero: the true value correctly rounded
+        const char* down;  // the other neighbour: off by -0.5 units
+    } ties[] = {
+        {53, {"", "", "", "0.0001", "", "30", ""}, true, 1, "0.0001", "0.0000"},        // c · sin 30°
+        {63, {"", "", "", "0.0001", "", "", "60"}, true, 1, "0.0001", "0.0000"},        // c · cos 60°
+        {53, {"", "", "", "0.0003", "", "30", ""}, true, 1, "0.0002", "0.0001"},        // 0.00015
+        {21, {"", "0.00003", "0.00004", "", "", "", ""}, true, 3, "0.0001", "0.0000"},  // 3-4-5 scaled
+        {21, {"", "0.00009", "0.00012", "", "", "", ""}, true, 3, "0.0002", "0.0001"},  // c = 0.00015
+        {51, {"", "0.00005", "", "", "", "30.0000000005", ""}, true, 6, "60.000000000", "59.999999999"},  // 90° − α
+        {52, {"", "", "1", "", "", "45", ""}, true, 1, "1.0000", "0.9999"},  // not a tie: b · tan 45° = 1
+    };
+    for (const Tie& t : ties) {
+        const auto truth = TrueTriangle::From(t.pair, t.given, t.decimal);
+        ASSERT_TRUE(truth) << t.up;
+        EXPECT_FALSE(truth->OffUnits(t.field, t.up, t.decimal))
+            << t.pair << " " << t.up << " true " << truth->Text(t.field);
+        const std::optional<double> off = truth->OffUnits(t.field, t.down, t.decimal);
+        ASSERT_TRUE(off) << t.pair << " " << t.down;
+        if (t.pair != 52) {
+            EXPECT_EQ(-0.5, *off) << t.pair << " " << t.down;
+        }
+    }
+}
+
 TEST(StepsTest, CheckLineShowsHowWellTheTriangleCloses) {
     Solved run({{1, "3"}, {2, "4"}});
     const StepsReport report = BuildReport(run.log);
