@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/solver.h"
 #include "core/truth.h"
+#include "runtime/number_text.h"
 
 namespace trigolo {
 
@@ -38,7 +39,7 @@ std::string ResidualText(long double value) {
     return std::string(buffer, result.ptr);
 }
 
-StepsReport BuildReport(const StepLog& log) {
+StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed) {
     StepsReport report;
     const std::array<std::string, 7>& given = log.GivenTexts();
     for (int field = 1; field <= 6; ++field) {
@@ -48,16 +49,21 @@ StepsReport BuildReport(const StepLog& log) {
     }
     report.solved = log.Solved();
     if (report.solved && log.PairCode() == 43)
-        report.note = "c and h fit two triangles, mirror images of each other: shown is the one with a ≥ b "
-                      "(α ≥ β); in the other a and b, α and β are swapped.";
+        report.note =
+            "c and h fit two triangles, mirror images of each other: shown is the one with a ≥ b "
+            "(α ≥ β); in the other a and b, α and β are swapped.";
     std::optional<TrueTriangle> truth;
     if (report.solved) truth = TrueTriangle::From(log.PairCode(), given, log.DecimalNotation());
     report.truthKnown = truth.has_value();
     for (const SolverStep& step : log.Steps()) {
-        ReportStep line{step, {}, std::nullopt};
+        ReportStep line{step, {}, {}, std::nullopt};
+        if (step.field >= 1 && !step.shown.empty()) {
+            const std::string shows = WithoutBlanks(displayed[static_cast<std::size_t>(step.field)]);
+            if (!shows.empty() && shows != step.shown) line.kept = step.shown, line.step.shown = shows;
+        }
         if (truth && step.field >= 1 && !step.shown.empty()) {
             line.trueValue = truth->Text(step.field);
-            line.offUnits = truth->OffUnits(step.field, step.shown, log.DecimalNotation());
+            line.offUnits = truth->OffUnits(step.field, line.step.shown, log.DecimalNotation());
         }
         report.steps.push_back(std::move(line));
     }
@@ -120,6 +126,11 @@ std::string ReportText(const StepsReport& report) {
         }
         if (s.field >= 1) out += "   " + FieldName(s.field) + " shows \"" + s.shown + "\"";
         out += "\n";
+        if (!line.kept.empty()) {
+            const std::size_t point = s.shown.find('.');
+            const std::size_t places = point == std::string::npos ? 0 : s.shown.size() - point - 1;
+            out += "  cut to the field's " + std::to_string(places) + " decimals; " + line.kept + " kept\n";
+        }
         if (line.offUnits)
             out += "  ! not the true value " + line.trueValue + " rounded: off by " + UnitsText(*line.offUnits) +
                    " units of the last place\n";

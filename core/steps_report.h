@@ -13,7 +13,8 @@
 namespace trigolo {
 
 struct ReportStep {
-    SolverStep step;
+    SolverStep step;                 // its shown text is what the field shows
+    std::string kept;                // the text written, where the field shows it cut; "" else
     std::string trueValue;           // for a written length or angle: the true value, 25 digits
     std::optional<double> offUnits;  // its text is not the true value rounded: shown − true
 };
@@ -28,7 +29,9 @@ struct StepsReport {
     std::array<long double, 3> residuals{};
 };
 
-StepsReport BuildReport(const StepLog& log);
+// displayed: by field 1..6, what each field shows after the Calculate (a mask may cut what was
+// written); empty where it shows what was written. The check compares what is shown.
+StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed = {});
 
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);

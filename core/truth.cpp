@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <clocale>
 #include <string_view>
 
 #include "core/angle_text.h"
@@ -191,6 +192,11 @@ std::string TrueTriangle::Text(int field, int digits) const {
     if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[static_cast<std::size_t>(field)].get()) < 0) return {};
     std::string out(text);
     mpfr_free_str(text);
+    // MPFR writes the C library's decimal point, which the window's locale may have made ","
+    // or another sign: the program's numbers have ".".
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (const std::size_t at = out.find(point); point != "." && !point.empty() && at != std::string::npos)
+        out = out.substr(0, at) + "." + out.substr(at + point.size());
     return out;
 }
 

@@ -510,6 +510,10 @@ private slots:
         QCOMPARE(steps->windowTitle(), QString("Steps"));
         QVERIFY(!steps->isModal() && !QApplication::activeModalWidget());
         QVERIFY(steps->Text().contains(QString::fromUtf8("c = √(a² + b²) = √(3² + 4²) = 5   c shows \"5.0000\"")));
+        // The start-up mask shows three decimals of the angle: the check judges what is shown.
+        QVERIFY2(steps->Text().contains(QString::fromUtf8("α shows \"36.869\"\n  cut to the field's 3 decimals; "
+                                                          "36.869897646 kept\n  ! not the true value 36.86989764")),
+                 qPrintable(steps->Text()));
         auto* text = steps->findChild<QPlainTextEdit*>();
         QVERIFY(text->isReadOnly() && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard));
         QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Steps"));

@@ -320,12 +320,18 @@ void MainWindow::onFieldEdited(int field) { solver_.FieldTyped[field] = true; }
 
 void MainWindow::onCalculate() {
     // The Steps window shows this Calculate however it ends, an arithmetic error included.
+    // What the fields show right after it, for the check: a mask may cut a written text.
+    const auto remember = [this] {
+        for (int f = 1; f <= kFieldCount; ++f) shownAfterCalculate_[static_cast<std::size_t>(f)] = FieldText(f);
+    };
     try {
         solver_.Calculate();
     } catch (...) {
+        remember();
         UpdateSteps();
         throw;
     }
+    remember();
     UpdateSteps();
 }
 
@@ -362,7 +368,7 @@ void MainWindow::PlaceBeside(QWidget& other) const {
 
 void MainWindow::UpdateSteps() {
     if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
-    stepsWindow_->ShowReport(BuildReport(stepLog_));
+    stepsWindow_->ShowReport(BuildReport(stepLog_, shownAfterCalculate_));
     UpdateDrawing();
 }
 

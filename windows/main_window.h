@@ -116,9 +116,10 @@ private:
     const std::vector<std::string> pictureFolders_ = PictureFolders();
     std::map<std::string, QWidget*> controls_;
     Controls ui_;
-    std::unique_ptr<AboutBox> about_;           // made when first opened
-    StepLog stepLog_;                           // the last Calculate's steps
-    std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
+    std::unique_ptr<AboutBox> about_;                 // made when first opened
+    StepLog stepLog_;                                 // the last Calculate's steps
+    std::array<std::string, 7> shownAfterCalculate_;  // what the fields showed after it
+    std::unique_ptr<StepsWindow> stepsWindow_;        // made when first opened
     void UpdateSteps();
     void UpdateDrawing();
     void PlaceBeside(QWidget& other) const;
