@@ -75,6 +75,25 @@ StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& di
     return report;
 }
 
+void AddConversion(StepsReport& report, const StepLog& log, int field, const std::string& from, const std::string& to,
+                   bool decimalAfter) {
+    StepsReport::Conversion c{field, WithoutBlanks(from), WithoutBlanks(to), false, {}, std::nullopt};
+    // A text the field cut: shorter than the one the Calculate (or a conversion) wrote.
+    for (const ReportStep& line : report.steps)
+        if (line.step.field == field && !line.kept.empty() && line.step.shown == c.from) c.fromCut = true;
+    for (const StepsReport::Conversion& earlier : report.conversions)
+        if (earlier.field == field && earlier.to == c.from) c.fromCut = earlier.fromCut;
+    if (report.truthKnown) {
+        const std::optional<TrueTriangle> truth =
+            TrueTriangle::From(log.PairCode(), log.GivenTexts(), log.DecimalNotation());
+        if (truth) {
+            c.offUnits = truth->OffUnits(field, c.to, decimalAfter);
+            if (c.offUnits) c.trueText = decimalAfter ? truth->Text(field) : truth->DmsText(field);
+        }
+    }
+    report.conversions.push_back(std::move(c));
+}
+
 std::string RefusalReason(const SolverStep& step) {
     if (step.kind != SolverStep::Kind::Refusal) return {};
     // By message number; 0 is the height of 0 or below.
@@ -137,6 +156,13 @@ std::string ReportText(const StepsReport& report) {
     }
     if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
     if (!report.note.empty()) out += report.note + "\n";
+    for (const StepsReport::Conversion& c : report.conversions) {
+        out += "Degree: " + FieldName(c.field) + " \"" + c.from + "\" → \"" + c.to + "\"";
+        out += c.fromCut ? "   from the text the field had cut\n" : "\n";
+        if (c.offUnits)
+            out += "  ! not the true value " + c.trueText + " rounded: off by " + UnitsText(*c.offUnits) +
+                   " units of the last place\n";
+    }
     if (report.solved) {
         out += "Check: (a² + b² − c²) / c² = " + ResidualText(report.residuals[0]) +
                ", (a·b − c·h) / c² = " + ResidualText(report.residuals[1]) +

@@ -25,6 +25,15 @@ struct StepsReport {
     bool solved = false;
     bool truthKnown = false;  // the true triangle could be computed from the given texts
     std::string note;         // for c and h: which of the two mirror-image triangles is shown
+    // Degree presses since the Calculate: each angle text converted, checked like a step.
+    struct Conversion {
+        int field = 0;
+        std::string from, to;  // the text the field showed, and the converted one
+        bool fromCut = false;  // the field showed a text its mask had cut
+        std::string trueText;  // the true value in the new notation, where `to` is not it rounded
+        std::optional<double> offUnits;
+    };
+    std::vector<Conversion> conversions;
     // (a² + b² − c²) / c², (a·b − c·h) / c², α + β − 90°, in extended precision.
     std::array<long double, 3> residuals{};
 };
@@ -32,6 +41,11 @@ struct StepsReport {
 // displayed: by field 1..6, what each field shows after the Calculate (a mask may cut what was
 // written); empty where it shows what was written. The check compares what is shown.
 StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed = {});
+
+// A Degree press's conversion of a field's text (to: in decimal degrees when decimalAfter),
+// checked against the true value of the logged Calculate.
+void AddConversion(StepsReport& report, const StepLog& log, int field, const std::string& from, const std::string& to,
+                   bool decimalAfter);
 
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);

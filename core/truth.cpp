@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string_view>
 
 #include "core/angle_text.h"
@@ -198,6 +199,17 @@ std::string TrueTriangle::Text(int field, int digits) const {
     if (const std::size_t at = out.find(point); point != "." && !point.empty() && at != std::string::npos)
         out = out.substr(0, at) + "." + out.substr(at + point.size());
     return out;
+}
+
+std::string TrueTriangle::DmsText(int field) const {
+    if (field < 5 || field > 6) return {};
+    Big units;
+    mpfr_round(units.get(), (values_->v[static_cast<std::size_t>(field)] * Big(360000)).get());
+    const long hundredths = mpfr_get_si(units.get(), MPFR_RNDN);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld°%02ld'%02ld''%02ld", hundredths / 360000, hundredths / 6000 % 60,
+                  hundredths / 100 % 60, hundredths % 100);
+    return text;
 }
 
 std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown, bool decimalNotation) const {

@@ -22,6 +22,10 @@ public:
     // Field 1..6's true value to the given number of significant digits ("20.661901483").
     std::string Text(int field, int digits = 25) const;
 
+    // An angle's true value as degrees, minutes, seconds and hundredths, rounded half away
+    // from zero as the fields round ("36°52'11''63").
+    std::string DmsText(int field) const;
+
     // A field's shown text against the true value: none when the text is the true value
     // correctly rounded to its places (or the places lie below what 256 bits hold);
     // otherwise the difference shown − true in units of the last shown place.

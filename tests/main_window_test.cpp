@@ -514,6 +514,15 @@ private slots:
         QVERIFY2(steps->Text().contains(QString::fromUtf8("α shows \"36.869\"\n  cut to the field's 3 decimals; "
                                                           "36.869897646 kept\n  ! not the true value 36.86989764")),
                  qPrintable(steps->Text()));
+        // Degree converts what the fields show; the window lists it, flagged where the cut
+        // text makes it other than the true value.
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
+        QCOMPARE(edit(5)->FieldText(), QString::fromUtf8("36°52'08''40"));
+        QVERIFY2(steps->Text().contains(
+                     QString::fromUtf8("Degree: α \"36.869\" → \"36°52'08''40\"   from the text the field had cut\n"
+                                       "  ! not the true value 36°52'11''63 rounded")),
+                 qPrintable(steps->Text()));
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
         auto* text = steps->findChild<QPlainTextEdit*>();
         QVERIFY(text->isReadOnly() && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard));
         QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Steps"));

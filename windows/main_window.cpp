@@ -323,6 +323,7 @@ void MainWindow::onCalculate() {
     // What the fields show right after it, for the check: a mask may cut a written text.
     const auto remember = [this] {
         for (int f = 1; f <= kFieldCount; ++f) shownAfterCalculate_[static_cast<std::size_t>(f)] = FieldText(f);
+        conversions_.clear();
     };
     try {
         solver_.Calculate();
@@ -368,7 +369,9 @@ void MainWindow::PlaceBeside(QWidget& other) const {
 
 void MainWindow::UpdateSteps() {
     if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
-    stepsWindow_->ShowReport(BuildReport(stepLog_, shownAfterCalculate_));
+    StepsReport report = BuildReport(stepLog_, shownAfterCalculate_);
+    for (const Conversion& c : conversions_) AddConversion(report, stepLog_, c.field, c.from, c.to, c.decimal);
+    stepsWindow_->ShowReport(report);
     UpdateDrawing();
 }
 
@@ -438,8 +441,11 @@ void MainWindow::onDegree() {
         const std::string converted = decimal ? DmsToDecimal(text) : DecimalToDms(text);
         AngleEdit(f)->SetEditMask(QString::fromUtf8(decimal ? kDecimalAngleMask : kDmsAngleMask));
         SetFieldText(f, converted);
+        // The Steps window lists each conversion of a text the last Calculate wrote.
+        if (stepLog_.Solved() && !solver_.FieldTyped[static_cast<std::size_t>(f)])
+            conversions_.push_back({f, text, FieldText(f), decimal});
     }
-    UpdateDrawing();  // its angles as the fields now show them
+    UpdateSteps();  // the conversions, and the drawing's angles as the fields now show them
 }
 
 void MainWindow::onAngleTextChanged(LenientMaskEdit* field) {

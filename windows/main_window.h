@@ -119,7 +119,13 @@ private:
     std::unique_ptr<AboutBox> about_;                 // made when first opened
     StepLog stepLog_;                                 // the last Calculate's steps
     std::array<std::string, 7> shownAfterCalculate_;  // what the fields showed after it
-    std::unique_ptr<StepsWindow> stepsWindow_;        // made when first opened
+    struct Conversion {
+        int field;
+        std::string from, to;
+        bool decimal;  // to is in decimal degrees
+    };
+    std::vector<Conversion> conversions_;       // Degree presses since
+    std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
     void UpdateSteps();
     void UpdateDrawing();
     void PlaceBeside(QWidget& other) const;
