@@ -284,6 +284,24 @@ TEST(SolveCli, BatchInputAsEditorsAndGeneratorsWriteIt) {
     EXPECT_TRUE(nlohmann::json::accept(json.out.substr(0, json.out.find('\n')))) << json.out.substr(0, 200);
 }
 
+// Exact ties through --steps --json: the fields round them half away from zero, and the
+// check agrees: no text is marked.
+TEST(SolveCli, ExactTiesAreNotMarked) {
+    const std::vector<std::vector<std::string>> ties = {{"c=0.0001", "alpha=30"},
+                                                        {"c=0.0001", "beta=60"},
+                                                        {"a=0.00009", "b=0.00012"},
+                                                        {"c=0.0003", "alpha=30"},
+                                                        {"a=0.00005", "alpha=30.0000000005"}};
+    for (const std::vector<std::string>& given : ties) {
+        const Ran r = Solve({"--steps", "--json", given[0], given[1]});
+        EXPECT_EQ(0, r.status);
+        const nlohmann::json object = nlohmann::json::parse(r.out);
+        EXPECT_TRUE(object.at("check").at("true_values").get<bool>());
+        for (const nlohmann::json& step : object.at("steps"))
+            EXPECT_FALSE(step.contains("off_units")) << given[0] << " " << given[1] << ": " << step.dump();
+    }
+}
+
 // --svg: the solved triangle drawn, well-formed (xmllint), its labels the texts the window
 // shows; a refused pair draws nothing.
 TEST(SolveCli, SvgDrawing) {
