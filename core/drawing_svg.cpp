@@ -1,8 +1,12 @@
 #include "core/drawing_svg.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 #include "runtime/utf8.h"
 
@@ -25,19 +29,17 @@ std::string Num(double v) {
     return std::string(buffer, r.ptr);
 }
 
-// Text for XML content and attributes: valid UTF-8, the five special characters escaped.
+// Text for XML content and attributes: valid UTF-8, the five special characters as entities,
+// control characters (which XML does not allow) left out.
 std::string Xml(const std::string& text) {
+    static constexpr std::array<std::pair<char, std::string_view>, 5> kEntities = {
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}}};
     std::string out;
     for (char ch : ValidUtf8(text)) {
-        switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default:
-                if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n') out += ch;
-        }
+        const auto entity =
+            std::find_if(kEntities.begin(), kEntities.end(), [ch](const auto& e) { return e.first == ch; });
+        if (entity != kEntities.end()) out += entity->second;
+        else if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n') out += ch;
     }
     return out;
 }
