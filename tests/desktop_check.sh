@@ -37,7 +37,8 @@ xdotool mousemove --window "$win" $((427 + 192 + 55)) $((15 + 134 + 12)) click 1
 colors=$(timeout 10 xdotool search --sync --onlyvisible --name '^Colors \.\.\.$' | head -n 1)
 [ -n "$colors" ] || fail "colours dialog not shown"
 [ "$(xdotool search --onlyvisible --name '^Trigolo$' | wc -l)" = 1 ] || fail "an error box is open"
-# The icon is set once the window is up; the dialog's opening comes after that.
+# The icon is set once the window is up: waited for (10 s at most).
+for _ in $(seq 200); do xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (48 x 48)' && break; sleep 0.05; done
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no window icon"
 xdotool mousemove --window "$colors" $((172 + 37)) $((42 + 12)) click 1
 picker=$(timeout 10 xdotool search --sync --onlyvisible --name '^(Farb|Select Col)' | head -n 1)
