@@ -59,7 +59,7 @@ public:
     Layout(TriangleDrawing& drawing, const TextWidth& width) : d_(drawing), width_(width) {}
 
     // Lines the labels keep clear of: the sides, the height, the arcs as short polylines.
-    void AddObstacle(DrawPoint p, DrawPoint q) { lines_.push_back({p, q}); }
+    void AddObstacle(DrawPoint p, DrawPoint q) { lines_.emplace_back(p, q); }
 
     bool Free(const DrawLabel& label) const {
         const Box box = BoxOf(label);
@@ -228,9 +228,10 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     for (const std::string& fact : d.facts) column = std::max(column, width(fact) + 3 * kGap);
     d.width = std::max(d.width, 3 * column + 2 * kMargin);
     for (std::size_t i = 0; i < d.facts.size(); ++i) {
+        const std::size_t row = i / 3, col = i % 3;
         DrawLabel fact{d.facts[i], {}, width(d.facts[i]), kLabelLineHeight, R::Fact, false};
-        fact.centre = {kMargin + column * static_cast<double>(i % 3) + fact.width / 2,
-                       d.height + kLabelLineHeight * (static_cast<double>(i / 3) + 0.5)};
+        fact.centre = {kMargin + column * static_cast<double>(col) + fact.width / 2,
+                       d.height + kLabelLineHeight * (static_cast<double>(row) + 0.5)};
         d.labels.push_back(fact);
     }
     d.height += 2 * kLabelLineHeight;
