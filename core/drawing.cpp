@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
@@ -70,24 +71,32 @@ public:
         return true;
     }
 
-    // Places a label at the first free spot: off `at` along `away` (far enough that its box
-    // clears `at`), then shifted along `along` either way, then further out.
-    void Place(DrawLabel label, DrawPoint at, DrawPoint away, DrawPoint along) {
+    // Where a label may go: off `at` along `away` (far enough that its box clears `at`),
+    // shifted along `along` either way, further out ring by ring.
+    struct Spot {
+        DrawPoint at, away, along;
+    };
+
+    // Places a label at the first free spot near `first`; with a `second`, only close to the
+    // first, then near the second, then further from the first.
+    void Place(DrawLabel label, Spot first, std::optional<Spot> second = std::nullopt) {
         label.width = width_(label.text);
         label.height = kLabelLineHeight;
-        away = Unit(away), along = Unit(along);
-        const double clear = std::abs(away.x) * label.width / 2 + std::abs(away.y) * label.height / 2 + kGap;
         DrawLabel candidate = label;
-        for (int ring = 0; ring < 24; ++ring) {
-            for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
-                candidate.centre = at + away * (clear + ring * 8.0) + along * (shift * 12.0);
-                if (Free(candidate)) {
-                    d_.labels.push_back(candidate);
-                    return;
+        const auto tryRings = [&](const Spot& spot, int from, int to) {
+            const DrawPoint away = Unit(spot.away), along = Unit(spot.along);
+            const double clear = std::abs(away.x) * label.width / 2 + std::abs(away.y) * label.height / 2 + kGap;
+            for (int ring = from; ring < to; ++ring)
+                for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
+                    candidate.centre = spot.at + away * (clear + ring * 8.0) + along * (shift * 12.0);
+                    if (Free(candidate)) return true;
                 }
-            }
-        }
-        d_.labels.push_back(candidate);  // the farthest spot tried: outside everything drawn
+            return false;
+        };
+        const bool placed = second ? tryRings(first, 0, 4) || tryRings(*second, 0, 24) || tryRings(first, 4, 24)
+                                   : tryRings(first, 0, 24);
+        static_cast<void>(placed);  // else the farthest spot tried: outside everything drawn
+        d_.labels.push_back(candidate);
     }
 
 private:
@@ -167,7 +176,7 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     const DrawPoint middle = (A + B + C) * (1.0 / 3);
     // Corners: beyond each vertex, away from the triangle.
     for (const auto& [name, at] : {std::pair{"A", A}, std::pair{"B", B}, std::pair{"C", C}})
-        layout.Place({name, {}, 0, 0, R::Vertex, false}, at, at - middle, {at.y - middle.y, middle.x - at.x});
+        layout.Place({name, {}, 0, 0, R::Vertex, false}, {at, at - middle, {at.y - middle.y, middle.x - at.x}});
     const auto value = [&](int field) {
         static constexpr std::array<const char*, 7> kNames = {"", "a", "b", "c", "h", "α", "β"};
         return DrawLabel{
@@ -180,27 +189,28 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     };
     // The segments p and q of the hypotenuse, close to it on the side away from C.
     const DrawPoint outOfC = Unit(F - C), alongC = Unit(B - A);
-    layout.Place({"q", {}, 0, 0, R::Segment, false}, (A + F) * 0.5, outOfC, alongC);
-    layout.Place({"p", {}, 0, 0, R::Segment, false}, (F + B) * 0.5, outOfC, alongC);
+    layout.Place({"q", {}, 0, 0, R::Segment, false}, {(A + F) * 0.5, outOfC, alongC});
+    layout.Place({"p", {}, 0, 0, R::Segment, false}, {(F + B) * 0.5, outOfC, alongC});
     // The sides, each outside the triangle off its middle.
     const auto side = [&](int field, DrawPoint p, DrawPoint q) {
         const DrawPoint mid = (p + q) * 0.5, along = Unit(q - p);
         DrawPoint normal{along.y, -along.x};
         if ((normal.x * (middle.x - mid.x) + normal.y * (middle.y - mid.y)) > 0) normal = normal * -1;
-        layout.Place(value(field), mid, normal, along);
+        layout.Place(value(field), {mid, normal, along});
     };
     side(3, A, B);
     side(1, B, C);  // a is opposite A
     side(2, C, A);
     // The height beside its middle, on the side of the longer segment of c.
     const DrawPoint towardLonger = Length(B - F) >= Length(A - F) ? Unit(B - A) : Unit(A - B);
-    layout.Place(value(4), (C + F) * 0.5, towardLonger, Unit(C - F));
-    // The angles inside their corners, along the bisector beyond the arc; outside where no
-    // room is left inside.
+    layout.Place(value(4), {(C + F) * 0.5, towardLonger, Unit(C - F)});
+    // The angles inside their corners, along the bisector beyond the arc; where the corner
+    // has no room close by, beside the vertex outside, not far inside the triangle.
     const auto angle = [&](int field, const DrawArc& r) {
         const double mid = (r.startDegrees + r.spanDegrees / 2) * std::numbers::pi / 180;
-        const DrawPoint bisector{std::cos(mid), -std::sin(mid)};
-        layout.Place(value(field), r.centre + bisector * r.radius, bisector, {bisector.y, -bisector.x});
+        const DrawPoint bisector{std::cos(mid), -std::sin(mid)}, across{bisector.y, -bisector.x};
+        layout.Place(value(field), {r.centre + bisector * r.radius, bisector, across},
+                     Layout::Spot{r.centre, bisector * -1, across});
     };
     angle(5, d.arcs[0]);
     angle(6, d.arcs[1]);
