@@ -115,12 +115,6 @@ public:
     MessageKind messageKind = MessageKind::Error;
 };
 
-int MessageNumber(const std::string& text) {
-    for (int n = 1; n <= 9; ++n)
-        if (text == ErrorText(n)) return n;
-    return 0;
-}
-
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char ch : text) {
         switch (ch) {

@@ -93,10 +93,12 @@ public:
                 }
             return false;
         };
-        const bool placed = second ? tryRings(first, 0, 4) || tryRings(*second, 0, 24) || tryRings(first, 4, 24)
-                                   : tryRings(first, 0, 24);
-        static_cast<void>(placed);  // else the farthest spot tried: outside everything drawn
-        d_.labels.push_back(candidate);
+        if (second) {
+            if (!tryRings(first, 0, 4) && !tryRings(*second, 0, 24)) tryRings(first, 4, 24);
+        } else {
+            tryRings(first, 0, 24);
+        }
+        d_.labels.push_back(candidate);  // where no spot was free: the farthest tried, outside everything
     }
 
 private:

@@ -31,6 +31,12 @@ const std::string& ErrorText(int number) {
     return kErrorTexts[static_cast<std::size_t>(number - 1)];
 }
 
+int MessageNumber(const std::string& text) {
+    for (int n = 1; n <= 9; ++n)
+        if (text == ErrorText(n)) return n;
+    return 0;
+}
+
 std::string PlainLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());

@@ -9,6 +9,9 @@ enum class MessageKind { Error, Warning };
 // Text of message 1..9; several lines are joined by CR LF, no trailing line break.
 const std::string& ErrorText(int number);
 
+// The number 1..9 of a message's text; 0 for any other text (a height of 0 or below).
+int MessageNumber(const std::string& text);
+
 // A message as shown: its CR LF line breaks as plain ones.
 std::string PlainLineBreaks(const std::string& text);
 

@@ -52,9 +52,11 @@ StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& di
         report.note =
             "c and h fit two triangles, mirror images of each other: shown is the one with a ≥ b "
             "(α ≥ β); in the other a and b, α and β are swapped.";
-    std::optional<TrueTriangle> truth;
-    if (report.solved) truth = TrueTriangle::From(log.PairCode(), given, log.DecimalNotation());
-    report.truthKnown = truth.has_value();
+    if (report.solved)
+        if (std::optional<TrueTriangle> truth = TrueTriangle::From(log.PairCode(), given, log.DecimalNotation()))
+            report.truth = std::make_shared<const TrueTriangle>(std::move(*truth));
+    report.truthKnown = report.truth != nullptr;
+    const TrueTriangle* truth = report.truth.get();
     for (const SolverStep& step : log.Steps()) {
         ReportStep line{step, {}, {}, std::nullopt};
         if (step.field >= 1 && !step.shown.empty()) {
@@ -75,21 +77,16 @@ StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& di
     return report;
 }
 
-void AddConversion(StepsReport& report, const StepLog& log, int field, const std::string& from, const std::string& to,
-                   bool decimalAfter) {
+void AddConversion(StepsReport& report, int field, const std::string& from, const std::string& to, bool decimalAfter) {
     StepsReport::Conversion c{field, WithoutBlanks(from), WithoutBlanks(to), false, {}, std::nullopt};
     // A text the field cut: shorter than the one the Calculate (or a conversion) wrote.
     for (const ReportStep& line : report.steps)
         if (line.step.field == field && !line.kept.empty() && line.step.shown == c.from) c.fromCut = true;
     for (const StepsReport::Conversion& earlier : report.conversions)
         if (earlier.field == field && earlier.to == c.from) c.fromCut = earlier.fromCut;
-    if (report.truthKnown) {
-        const std::optional<TrueTriangle> truth =
-            TrueTriangle::From(log.PairCode(), log.GivenTexts(), log.DecimalNotation());
-        if (truth) {
-            c.offUnits = truth->OffUnits(field, c.to, decimalAfter);
-            if (c.offUnits) c.trueText = decimalAfter ? truth->Text(field) : truth->DmsText(field);
-        }
+    if (report.truth) {
+        c.offUnits = report.truth->OffUnits(field, c.to, decimalAfter);
+        if (c.offUnits) c.trueText = decimalAfter ? report.truth->Text(field) : report.truth->DmsText(field);
     }
     report.conversions.push_back(std::move(c));
 }
@@ -109,9 +106,7 @@ std::string RefusalReason(const SolverStep& step) {
         "a marked field must hold a number, digits and a point as in 12.345",
         "h can be at most half of c",
     };
-    std::size_t number = 0;
-    for (int n = 1; n <= 9; ++n)
-        if (step.message == ErrorText(n)) number = static_cast<std::size_t>(n);
+    const auto number = static_cast<std::size_t>(MessageNumber(step.message));
     if (number == 7) return kRules[number];
     // The unreadable field by its name; the others with the values that broke the rule.
     return std::string(kRules[number]) + ": " + (number == 8 ? step.formula : step.substituted);

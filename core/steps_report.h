@@ -4,11 +4,13 @@
 // it correctly rounded, how the list ended, and a check of how well the triangle closes.
 // The window and trigolo-solve show the same lines.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/steps.h"
+#include "core/truth.h"
 
 namespace trigolo {
 
@@ -23,8 +25,9 @@ struct StepsReport {
     std::string given;  // "a = 3, b = 4"
     std::vector<ReportStep> steps;
     bool solved = false;
-    bool truthKnown = false;  // the true triangle could be computed from the given texts
-    std::string note;         // for c and h: which of the two mirror-image triangles is shown
+    bool truthKnown = false;                    // the true triangle could be computed from the given texts
+    std::shared_ptr<const TrueTriangle> truth;  // it, for checking later conversions
+    std::string note;                           // for c and h: which of the two mirror-image triangles is shown
     // Degree presses since the Calculate: each angle text converted, checked like a step.
     struct Conversion {
         int field = 0;
@@ -43,9 +46,8 @@ struct StepsReport {
 StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed = {});
 
 // A Degree press's conversion of a field's text (to: in decimal degrees when decimalAfter),
-// checked against the true value of the logged Calculate.
-void AddConversion(StepsReport& report, const StepLog& log, int field, const std::string& from, const std::string& to,
-                   bool decimalAfter);
+// checked against the report's true triangle.
+void AddConversion(StepsReport& report, int field, const std::string& from, const std::string& to, bool decimalAfter);
 
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);

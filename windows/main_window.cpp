@@ -370,7 +370,7 @@ void MainWindow::PlaceBeside(QWidget& other) const {
 void MainWindow::UpdateSteps() {
     if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
     StepsReport report = BuildReport(stepLog_, shownAfterCalculate_);
-    for (const Conversion& c : conversions_) AddConversion(report, stepLog_, c.field, c.from, c.to, c.decimal);
+    for (const Conversion& c : conversions_) AddConversion(report, c.field, c.from, c.to, c.decimal);
     stepsWindow_->ShowReport(report);
     UpdateDrawing();
 }
