@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/solve.h"
+#include "runtime/safe_file.h"
 
 using namespace trigolo::cli;
 
@@ -32,14 +33,14 @@ void Write(std::FILE* to, const std::string& text) {
 }
 
 // The drawing into its file, or to standard output for "-"; a file that can't be written is
-// an output error naming it.
+// an output error naming it, and the file that was there stays as it was.
 void WriteSvg(const std::string& path, const std::string& svg) {
     if (path == "-") return Write(stdout, svg);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) throw StreamError{path, errno};
-    const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
-    const int error = errno;
-    if (std::fclose(file) != 0 || !written) throw StreamError{path, written ? errno : error};
+    try {
+        trigolo::WriteFileSafely(path, svg);
+    } catch (const trigolo::FileWriteError& e) {
+        throw StreamError{e.path(), e.code().value()};
+    }
 }
 
 // Everything written reached its file: the buffer is flushed and the stream closed.

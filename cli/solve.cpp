@@ -191,12 +191,10 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
     std::vector<std::string_view> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--svg") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw UsageError("--svg needs a file name, or - for standard output");
-            options.svg = std::string(args[++i]);
-        } else if (arg.starts_with("--svg=")) {
-            options.svg = std::string(arg.substr(6));
+        if (arg == "--svg" || arg.starts_with("--svg=")) {
+            if (!options.svg.empty()) throw UsageError("--svg given twice: the drawing goes to one file");
+            if (arg == "--svg") options.svg = i + 1 < args.size() ? std::string(args[++i]) : "";
+            else options.svg = std::string(arg.substr(6));
             if (options.svg.empty()) throw UsageError("--svg needs a file name, or - for standard output");
         } else if (arg == "--dms") options.dms = true;
         else if (arg == "--batch") options.batch = true;

@@ -38,7 +38,6 @@ std::string SystemReason(int error) {
         case EIO: return "Ein-/Ausgabefehler";
         case EFBIG: return "Die Datei ist zu groß";
         case ENOTREGULAR: return "Die Datei ist keine gewöhnliche Datei";
-        case ENOLINKTARGET: return "Die symbolische Verknüpfung zeigt auf keine vorhandene Datei";
         default: return std::strerror(error);
     }
 }

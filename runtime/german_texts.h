@@ -34,8 +34,6 @@ inline constexpr const char* kRegStoreCannotOpen =
 // A path that names something other than a regular file (a FIFO, a device) where a file is
 // read: reported with an error number of its own, beyond every number the system uses.
 inline constexpr int ENOTREGULAR = 10000;
-// A symbolic link whose target does not exist, where a file is read or written.
-inline constexpr int ENOLINKTARGET = 10001;
 
 // The system's reason for a failed file operation, in German for the common causes.
 std::string SystemReason(int error);

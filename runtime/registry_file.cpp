@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/german_texts.h"
+#include "runtime/safe_file.h"
 
 namespace trigolo {
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::size_t kMaxFileSize = 1 << 20;  // a settings file, never megabytes
-constexpr const char* kTempInfix = ".tmp-";
 
 // ASCII case folding, as the format promises, whatever the C library's locale.
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -199,41 +199,10 @@ std::string RegistryHive::Serialize() const {
     return out;
 }
 
-std::string RegistryFile::Target(bool forSaving) const {
-    struct stat st {};
-    if (::lstat(path_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path_;
-    // A link (dotfile managers link the files under ~/.config): the file it leads to.
-    if (char* target = ::realpath(path_.c_str(), nullptr)) {
-        std::string resolved = target;
-        std::free(target);
-        return resolved;
-    }
-    if (errno != ENOENT || !forSaving) {
-        if (errno == ENOENT) errno = texts::ENOLINKTARGET;
-        SystemFail(path_);
-    }
-    // Saving through a link whose target is gone (it was just set aside as unreadable):
-    // the target the links name is made anew.
-    std::string path = path_;
-    for (int hops = 0; hops < 40; ++hops) {
-        std::string link(4096, '\0');
-        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-        if (n < 0) return path;  // no link any more: the file to make
-        link.resize(static_cast<std::size_t>(n));
-        if (link.starts_with('/')) {
-            path = link;
-        } else {
-            path.erase(path.rfind('/') + 1);  // a relative link is read from the link's folder
-            path += link;
-        }
-    }
-    errno = ELOOP;
-    SystemFail(path_);
-}
-
 RegistryFile::Loaded RegistryFile::Load() const {
     Loaded result;
-    const std::string target = Target(false);
+    // A link is read through; a link whose file is not there yet is a store not made yet.
+    const std::string target = ThroughLinks(path_);
     const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return result;
@@ -290,71 +259,21 @@ RegistryFile::Loaded RegistryFile::Load() const {
 }
 
 void RegistryFile::Save(const RegistryHive& hive) const {
-    // Through a link, its target is replaced, in the target's folder; the link stays.
-    const std::string target = Target(true);
+    // A new store and its folders are private; one that is there keeps its permissions.
+    SafeWriteOptions options;
+    options.newFileMode = 0600;
+    options.makeFolders = true;
+    WriteFileSafely(path_, hive.Serialize(), options);
+    const std::string target = ThroughLinks(path_);
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-    // The folder, and the ones above it that are missing, private to the user.
-    for (std::size_t p = 1; p <= folder.size(); ++p) {
-        if (p == folder.size() || folder[p] == '/') {
-            const std::string part = folder.substr(0, p);
-            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) SystemFail(part);
-        }
-    }
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) SystemFail(folder);
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        SystemFail(folder);
-    }
-    std::string temp = target + kTempInfix + "XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) SystemFail(folder);
-    auto fail = [&](const std::string& what) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        SystemFail(what);
-    };
-    // A new store is private; one that is there keeps its permissions.
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
-    if (::fchmod(fd, mode) != 0) fail(temp);
-    const std::string text = hive.Serialize();
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(temp);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail(temp);
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        SystemFail(temp);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        SystemFail(path_);
-    }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    RemoveStaleTemporaries(target, folder);
+    RemoveStaleTemporaries(target, slash == std::string::npos ? "." : target.substr(0, slash));
 }
 
 // Temporary files of saves that were killed before their rename; old enough that no save
 // running now can own them.
 void RegistryFile::RemoveStaleTemporaries(const std::string& target, const std::string& folder) {
-    const std::string prefix = target.substr(folder.size() + 1) + kTempInfix;
+    const std::size_t slash = target.rfind('/');
+    const std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + std::string(kTemporaryInfix);
     DIR* d = ::opendir(folder.c_str());
     if (d == nullptr) return;
     const time_t now = ::time(nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // The per-user registry store: keys with typed values, kept as a text file in the regedit
 // export format ("Windows Registry Editor Version 5.00", [key] lines, "name"=dword:xxxxxxxx,
-// "name"="text"), UTF-8 with LF. Saved atomically: a temporary file, fsync, rename, fsync
-// of the folder; so a store always reads as the complete old or the complete new content.
+// "name"="text"), UTF-8 with LF. Saved atomically (runtime/safe_file.h), so a store always
+// reads as the complete old or the complete new content.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,8 +53,8 @@ public:
     const std::string& Path() const { return path_; }
 
     // The hive in the file; an empty hive when there is none. A path that is a symbolic link
-    // is read and saved through it: its target is replaced, and the link stays a link (a
-    // dangling link fails with texts::ENOLINKTARGET, a loop with ELOOP). Only a regular file is read,
+    // is read and saved through it: its target is replaced (or made, when the link leads to
+    // no file yet), and the link stays a link (a loop fails with ELOOP). Only a regular file is read,
     // never waiting for a FIFO or a device (std::system_error with texts::ENOTREGULAR). A file that can't be parsed
     // is renamed beside itself (".bad", ".bad.1", ...) and reported in `setAside`, with the
     // line, and an empty hive returned; where it can't be moved it stays, read-only. A file
@@ -70,7 +70,6 @@ public:
     void Save(const RegistryHive& hive) const;
 
 private:
-    std::string Target(bool forSaving) const;  // the path, or the file its links lead to
     static void RemoveStaleTemporaries(const std::string& target, const std::string& folder);
     std::string path_;
 };

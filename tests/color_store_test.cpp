@@ -281,8 +281,8 @@ TEST(RegistryHive, RoundTripsItsFormat) {
 }
 
 // A store reached through a symbolic link (dotfile managers link ~/.config files) is read and
-// saved through it: the link stays a link, the target gets the new colours. A dangling link
-// and a loop each say so; an unreadable target is set aside and made anew, the link kept.
+// saved through it: the link stays a link, the target gets the new colours. A loop says so;
+// an unreadable target is set aside and made anew, the link kept.
 TEST_F(ColorStoreTest, LinkedStoresAreReadAndSavedThroughTheLink) {
     const fs::path target = dir / "dotfiles" / "trigolo.reg";
     WriteFile(target, Store("\"FC\"=dword:000000ff\n\"TC\"=dword:00ffffff\n"));
@@ -309,14 +309,17 @@ TEST_F(ColorStoreTest, LinkedStoresAreReadAndSavedThroughTheLink) {
     EXPECT_TRUE(fs::exists(target.string() + ".bad"));
     EXPECT_EQ(0x00FF00u, Program().at("FC").dword);  // this run's colours, in the link's target
 
+    // A link whose file is not there yet (dotfiles linked before their first use) is a first
+    // start: the colours are stored through it.
     fs::remove(target);
     FreeSharedRegistry();
-    std::string error = LoadError();
-    EXPECT_NE(std::string::npos, error.find("auf keine vorhandene Datei")) << error;
+    EXPECT_EQ("", LoadError());
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(0x00FF00u, Program().at("FC").dword);
     fs::remove(file);
     fs::create_symlink(file, file);
     FreeSharedRegistry();
-    error = LoadError();
+    const std::string error = LoadError();
     EXPECT_NE(std::string::npos, error.find("Schleife")) << error;
     EXPECT_TRUE(fs::is_symlink(file));
 }

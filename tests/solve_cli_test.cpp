@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -326,6 +327,24 @@ TEST(SolveCli, SvgDrawing) {
     EXPECT_EQ("", refused.out);
     EXPECT_EQ(2, Solve({"--batch", "--svg", "-"}).status);
     EXPECT_EQ(2, Solve({"--json", "--svg", "-", "a=3", "b=4"}).status);
+    EXPECT_EQ(2, Solve({"--svg", "one.svg", "--svg=two.svg", "a=3", "b=4"}).status);
+}
+
+// A drawing that can't be written whole (here: beyond the file-size limit, as on a full disk)
+// leaves the file that was there as it was, and says which file and why.
+TEST(SolveCli, FailedSvgKeepsTheOldFile) {
+    char dir[] = "/tmp/trigolo-svg-XXXXXX";
+    const std::string base = mkdtemp(dir), file = base + "/keep.svg", err = base + "/err";
+    std::string old;
+    for (int i = 1; i <= 2000; ++i) old += std::to_string(i) + "\n";
+    std::ofstream(file, std::ios::binary) << old;
+    const std::string command =
+        "ulimit -f 1; trap '' XFSZ; exec '" TRIGOLO_SOLVE "' --svg '" + file + "' a=3 b=4 >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(4, WEXITSTATUS(status));
+    EXPECT_EQ(old, Slurp(file));
+    EXPECT_NE(std::string::npos, Slurp(err).find("keep.svg: File too large")) << Slurp(err);
+    std::filesystem::remove_all(base);
 }
 
 // --steps: the same report the window shows, after the values; in JSON a list; a refusal's
