@@ -1,4 +1,5 @@
 // The main window on the offscreen platform: layout, marks, filter, Calculate, messages.
+#include <sys/resource.h>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 #include "core/messages.h"
@@ -584,6 +586,30 @@ private slots:
         dialogs.saveAnswers = {QStringLiteral("/nonexistent/t.svg")};
         save->trigger();
         QVERIFY(!dialogs.errorBoxes.isEmpty() && dialogs.errorBoxes.last().contains("/nonexistent/t.svg"));
+        // A write that fails (here beyond the file-size limit, as on a full disk) leaves both
+        // kinds of file as they were, and says which file and why.
+        for (const QString& name : {dir.filePath("t.svg"), dir.filePath("t.png")}) {
+            QFile old(name);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            const QByteArray before = old.readAll();
+            old.close();
+            dialogs.saveAnswers = {name};
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit limit = saved;
+            limit.rlim_cur = 100;
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            save->trigger();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            signal(SIGXFSZ, SIG_DFL);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+            QVERIFY2(dialogs.errorBoxes.last().contains(name) &&
+                         dialogs.errorBoxes.last().contains(QString::fromUtf8("Die Datei ist zu groß")),
+                     qPrintable(dialogs.errorBoxes.last()));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        }
         // A refusal: no drawing, its reason.
         w->activateWindow();
         clickBox(1), clickBox(2);
@@ -592,6 +618,16 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(steps->Drawing())->text(QAccessible::Description),
                  QString::fromUtf8("a must be shorter than c: 5 ≥ 3"));
         steps->close();
+    }
+
+    // A drawing made very wide by a long label still becomes a PNG, made smaller to fit.
+    void wideDrawingsStillMakeAnImage() {
+        TriangleDrawing drawing;
+        drawing.width = 400000, drawing.height = 600;
+        drawing.labels.push_back({std::string(30000, '7'), {200000, 300}, 400000, 18});
+        const QImage image = DrawingImage(drawing);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() <= 16384 && image.height() >= 20);
     }
 
     // On a screen with no room beside the main window (a scaled screen), the Steps window

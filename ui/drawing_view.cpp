@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace trigolo {
 
@@ -62,9 +64,16 @@ void PaintDrawing(QPainter& painter, const TriangleDrawing& d) {
 }
 
 QImage DrawingImage(const TriangleDrawing& drawing, qreal scale) {
-    QImage image(
-        QSize(static_cast<int>(std::ceil(drawing.width * scale)), static_cast<int>(std::ceil(drawing.height * scale))),
-        QImage::Format_RGB32);
+    // A drawing made wide by a long label is made smaller to fit what the painter and the
+    // memory hold: 16384 pixels a side, 64 megapixels.
+    constexpr double kMaxSide = 16384, kMaxPixels = 64.0 * 1024 * 1024;
+    scale = std::min({scale, kMaxSide / std::max(drawing.width, 1.0), kMaxSide / std::max(drawing.height, 1.0),
+                      std::sqrt(kMaxPixels / std::max(drawing.width * drawing.height, 1.0))});
+    const QSize size(static_cast<int>(std::ceil(drawing.width * scale)),
+                     static_cast<int>(std::ceil(drawing.height * scale)));
+    if (size.width() < 1 || size.height() < 1) return {};  // nothing readable would be left
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return {};  // no memory for it
     image.fill(Rgb(kPaperColor));
     QPainter painter(&image);
     painter.scale(scale, scale);

@@ -16,7 +16,8 @@ double LabelTextWidth(const std::string& text);
 // Paints the drawing at its own size (one unit one pixel) with the painter's transform.
 void PaintDrawing(QPainter& painter, const TriangleDrawing& drawing);
 
-// The drawing as an image, scale times its size.
+// The drawing as an image, scale times its size, or smaller where that would pass 16384
+// pixels a side or 64 megapixels; a null image where it can't be made.
 QImage DrawingImage(const TriangleDrawing& drawing, qreal scale = 2);
 
 class DrawingView : public QWidget {

@@ -1,19 +1,25 @@
 #include "windows/steps_window.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "core/drawing_svg.h"
 #include "runtime/german_texts.h"
+#include "runtime/safe_file.h"
 #include "ui/dialog_service.h"
 #include "ui/drawing_view.h"
 #include "ui/guard.h"
 
 namespace trigolo {
+
+namespace {
+constexpr const char* kDrawingTooLarge = "Die Zeichnung ist zu groß für ein PNG-Bild; als SVG lässt sie sich speichern";
+}
 
 StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), drawing_(new DrawingView(this)), text_(new QPlainTextEdit(this)) {
@@ -61,18 +67,26 @@ void StepsWindow::onSaveDrawing() {
     const std::optional<QString> path =
         dialogs_.SaveFileName(this, QStringLiteral("triangle.svg"), QStringLiteral("SVG (*.svg);;PNG (*.png)"));
     if (!path) return;
-    // Written whole or not at all: a file that was there stays as it was when a save fails.
-    QSaveFile file(*path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        written = DrawingImage(*drawing).save(&file, "png");
-    } else if (written) {
-        const std::string svg = DrawingSvg(*drawing);
-        written = file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
+    // The whole file in memory first, so that a failure while writing it (a full disk) is
+    // seen before the file that was there is replaced, for both kinds alike.
+    std::string bytes;
+    if (path->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const QImage image = DrawingImage(*drawing);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.isNull() || !image.save(&buffer, "png"))
+            throw std::runtime_error(texts::FormatN(texts::kFileWriteFailed, {path->toStdString(), kDrawingTooLarge}));
+        bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    } else {
+        bytes = DrawingSvg(*drawing);
     }
-    if (!written || !file.commit())
+    try {
+        WriteFileSafely(QFile::encodeName(*path).toStdString(), bytes);
+    } catch (const FileWriteError& e) {
         throw std::runtime_error(
-            texts::FormatN(texts::kFileWriteFailed, {path->toStdString(), file.errorString().toStdString()}));
+            texts::FormatN(texts::kFileWriteFailed, {path->toStdString(), texts::SystemReason(e.code().value())}));
+    }
 }
 
 void StepsWindow::keyPressEvent(QKeyEvent* event) {
