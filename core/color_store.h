@@ -11,10 +11,13 @@ namespace trigolo {
 // store file is reported after the defaults were stored.
 void LoadColors(TColor& fieldColor, TColor& textColor);
 
-// Writes both colours in one atomic store, when they differ from what is stored; creates the
-// keys when mayCreate. Raises RegistryError naming the store file and the reason when the
-// save fails; at close (not mayCreate) does nothing when LoadColors already said that this
-// session's colours will not be stored.
-void SaveColors(bool mayCreate, TColor fieldColor, TColor textColor);
+// Stores the colours in one atomic save. At start (atStart) both; at close only those that
+// differ from what LoadColors read (or could not read), so that two windows never undo each
+// other's choice, and nothing at all when neither changed. A store gone or spoiled since the
+// start is made afresh with both colours; a spoiled one was set aside, and RegistryError
+// says so after the save. A failed save raises RegistryError naming the store file and the
+// reason, once per run: closing says nothing when the start already reported a failed save
+// or that this session's colours will not be stored.
+void SaveColors(bool atStart, TColor fieldColor, TColor textColor);
 
 }  // namespace trigolo

@@ -25,6 +25,9 @@ inline constexpr const char* kRegStoreUnreadable =
 inline constexpr const char* kRegStoreBadNotMoved =
     "Die Einstellungsdatei %s ist in Zeile %s nicht lesbar und konnte nicht beiseitegelegt werden (%s). "
     "Sie bleibt unverändert; es gelten die Standardfarben, die in dieser Sitzung nicht gespeichert werden.";
+inline constexpr const char* kRegStoreSpoiledAtClose =
+    "Die Einstellungsdatei %s ist in Zeile %s nicht lesbar. Sie wurde unverändert als %s aufbewahrt; "
+    "die Farben dieses Fensters stehen in einer neuen Einstellungsdatei.";
 inline constexpr const char* kRegStoreSaveFailed = "Die Farben konnten nicht in %s gespeichert werden. %s";
 inline constexpr const char* kReadOnlyFile = "Die Datei ist schreibgeschützt";
 inline constexpr const char* kRegStoreCannotOpen =

@@ -72,9 +72,11 @@ RegistryHive& Registry::Hive() {
                 RegistryFile::Loaded loaded = file_->Load();
                 *user_ = std::move(loaded.hive);
                 readOnly_ = loaded.readOnly;
-                if (loaded.setAside)
+                if (loaded.setAside) {
+                    setAside_ = SetAside{file_->Path(), *loaded.setAside, loaded.badLine};
                     loadError_ = texts::FormatN(texts::kRegStoreUnreadable,
                                                 {file_->Path(), std::to_string(loaded.badLine), *loaded.setAside});
+                }
                 if (loaded.asideError != 0) {
                     savesRefused_ = true;
                     loadError_ = texts::FormatN(

@@ -43,6 +43,12 @@ public:
     // Why the store file could not be used, once: unreadable and set aside, or not
     // readable at all. Empty when it loaded.
     std::optional<std::string> TakeLoadError();
+    // The unreadable store file this object set aside (as .bad), and the line it fails at.
+    struct SetAside {
+        std::string file, aside;
+        int line = 0;
+    };
+    const std::optional<SetAside>& StoreSetAside() const { return setAside_; }
     // The store file could not be used (not read, or bad and not movable): nothing this run
     // writes will be stored, as the load error said.
     bool SavesRefused() const { return savesRefused_; }
@@ -61,6 +67,7 @@ private:
     std::optional<std::string> current_;  // full path of the open key
     std::optional<std::string> firstPending_;
     std::optional<std::string> loadError_;
+    std::optional<SetAside> setAside_;
     bool readOnly_ = false;
     bool savesRefused_ = false;
     int loadFailure_ = 0;  // why the store file could not be read

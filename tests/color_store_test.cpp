@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,62 @@ TEST_F(ColorStoreTest, LaterStartsReadBothAndCloseWritesThem) {
     EXPECT_EQ(0x00FF0000u, text);
     SaveColors(false, RGBColor(1, 2, 3), clBlack);
     EXPECT_EQ(0x030201u, Program().at("FC").dword);
+}
+
+// Two windows on one store: each writes at close only what it changed, so one that changed
+// nothing (or only the text colour) never undoes the other's field colour.
+TEST_F(ColorStoreTest, TwoWindowsNeverUndoEachOther) {
+    WriteFile(file, Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00000000\n"));
+    EXPECT_EQ("", LoadError());                                                // this window starts
+    WriteFile(file, Store("\"FC\"=dword:000000ff\n\"TC\"=dword:00000000\n"));  // the other closes
+    const std::string red = ReadFile(file);
+    SaveColors(false, field, text);
+    EXPECT_EQ(red, ReadFile(file));  // not even rewritten
+    SaveColors(false, field, RGBColor(0, 0, 9));
+    EXPECT_EQ(0x0000FFu, Program().at("FC").dword);
+    EXPECT_EQ(0x090000u, Program().at("TC").dword);
+}
+
+// A store spoiled while the window ran: set aside at close, the box names the file and why,
+// and this window's colours are in a fresh store. One deleted is made afresh without a box.
+TEST_F(ColorStoreTest, StoreSpoiledDuringTheRunGetsAFreshOne) {
+    WriteFile(file, Store("\"FC\"=dword:0000ffff\n\"TC\"=dword:00000000\n"));
+    EXPECT_EQ("", LoadError());
+    WriteFile(file, "junk");
+    std::string error;
+    try {
+        SaveColors(false, RGBColor(1, 2, 3), text);
+    } catch (const RegistryError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ("Die Einstellungsdatei " + file.string() + " ist in Zeile 1 nicht lesbar. Sie wurde unverändert als " +
+                  file.string() +
+                  ".bad aufbewahrt; die Farben dieses Fensters stehen in einer neuen Einstellungsdatei.",
+              error);
+    EXPECT_EQ("junk", ReadFile(file.string() + ".bad"));
+    EXPECT_EQ(0x030201u, Program().at("FC").dword);
+    EXPECT_EQ(0u, Program().at("TC").dword);
+    fs::remove(file);
+    EXPECT_NO_THROW(SaveColors(false, RGBColor(4, 5, 6), text));
+    EXPECT_EQ(0x060504u, Program().at("FC").dword);
+    EXPECT_EQ(0u, Program().at("TC").dword);
+}
+
+// A home that can't be written (read-only: a read-only mount as root, else its permissions):
+// one box at start, none at close, changed colours or not.
+TEST_F(ColorStoreTest, ReadOnlyHomeSaysItOnce) {
+    const fs::path home = dir / "home";
+    fs::create_directory(home);
+    const bool mounted = geteuid() == 0 && mount("tmpfs", home.c_str(), "tmpfs", MS_RDONLY, "size=16k") == 0;
+    if (geteuid() == 0 && !mounted) GTEST_SKIP() << "as root only a read-only mount stops a write";
+    if (!mounted) fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    const std::string error = LoadError();
+    EXPECT_EQ(0u, error.find("Die Farben konnten nicht in " + (home / "trigolo/registry.reg").string())) << error;
+    EXPECT_NO_THROW(SaveColors(false, field, text));
+    EXPECT_NO_THROW(SaveColors(false, RGBColor(1, 2, 3), text));
+    if (mounted) umount(home.c_str());
+    fs::permissions(home, fs::perms::owner_all);
 }
 
 TEST_F(ColorStoreTest, ValueFaultsNameTheValueAndAreRepairedAtClose) {

@@ -336,6 +336,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         qputenv("XDG_CONFIG_HOME", (config + "/plain-file").toUtf8());
+        w->FieldColor = RGBColor(1, 2, 3);  // a change, to be stored
         w->close();
         qputenv("XDG_CONFIG_HOME", saved);
         QCOMPARE(dialogs.errorBoxes,
