@@ -1,4 +1,6 @@
 // trigolo-solve: the window's solver on the command line, for scripts and batches.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cli/solve.h"
+#include "core/truth.h"
 #include "runtime/safe_file.h"
 
 using namespace trigolo::cli;
@@ -43,18 +46,48 @@ void WriteSvg(const std::string& path, const std::string& svg) {
     }
 }
 
+// Answers computed and not yet written: on running out of memory they are written before the
+// program ends, wherever that happens.
+std::string* pendingAnswers = nullptr;
+
+// Writes what is buffered and the pending answers straight to the descriptor, allocating
+// nothing; for the end after running out of memory, where a failure is not reported again.
+void WritePendingNow() {
+    std::fflush(stdout);
+    if (pendingAnswers == nullptr) return;
+    std::string_view rest = *pendingAnswers;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    pendingAnswers->clear();
+}
+
+[[noreturn]] void EndOutOfMemory() {
+    WritePendingNow();
+    static constexpr std::string_view kMessage = "trigolo-solve: out of memory\n";
+    (void)!::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    ::_exit(kOutOfMemory);
+}
+
 // Everything written reached its file: the buffer is flushed and the stream closed.
 void FinishOutput() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw StreamError{"standard output", errno};
     if (std::fclose(stdout) != 0) throw StreamError{"standard output", errno};
 }
 
-// Reads standard input line by line, in large blocks; writes one line per triangle. A line
-// longer than kMaxLineBytes is answered with !U without being kept, so memory stays flat.
+// Reads standard input line by line, in blocks of what is there (up to 64 KiB); writes one
+// line per triangle. Before it waits for more input it writes the answers so far, so a
+// program that sends a line and waits for its answer gets it; a file is read in whole
+// blocks, so that costs one write a block. A line longer than kMaxLineBytes is answered
+// with !U without being kept, so memory stays flat.
 int RunBatch(const Options& options) {
     bool anyFailed = false;
     std::string pending, out;  // pending: the start of a line that goes on in the next block
-    bool skipping = false;     // the rest of a line that is too long
+    pendingAnswers = &out;
+    bool skipping = false;  // the rest of a line that is too long
     auto handle = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::size_t first = line.find_first_not_of(" \t");
@@ -101,19 +134,29 @@ int RunBatch(const Options& options) {
             }
         }
     };
+    auto flush = [&] {
+        Write(stdout, out);
+        out.clear();
+        if (std::fflush(stdout) != 0) throw StreamError{"standard output", errno};
+    };
     std::vector<char> block(1 << 16);
-    for (bool first = true;; first = false) {
-        const std::size_t n = std::fread(block.data(), 1, block.size(), stdin);
-        if (n == 0) {
-            if (std::ferror(stdin)) throw StreamError{"standard input", errno};
-            break;
+    try {
+        for (bool first = true;; first = false) {
+            flush();  // a read may wait: what is answered goes out first
+            ssize_t n = 0;
+            while ((n = ::read(STDIN_FILENO, block.data(), block.size())) < 0 && errno == EINTR) {}
+            if (n < 0) throw StreamError{"standard input", errno};
+            if (n == 0) break;
+            std::string_view data(block.data(), static_cast<std::size_t>(n));
+            if (first && data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);  // a BOM from an editor
+            feed(data);
         }
-        std::string_view data(block.data(), n);
-        if (first && data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);  // a BOM from an editor
-        feed(data);
+        if (!pending.empty()) handle(pending);  // a last line without its line break
+    } catch (const std::bad_alloc&) {
+        EndOutOfMemory();  // after the answers computed so far
     }
-    if (!pending.empty()) handle(pending);  // a last line without its line break
     Write(stdout, out);
+    pendingAnswers = nullptr;
     return anyFailed ? 1 : 0;
 }
 
@@ -167,6 +210,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    trigolo::SetOutOfMemoryEnd(EndOutOfMemory);
     try {
         const int status = Run(argc, argv);
         FinishOutput();

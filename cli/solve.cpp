@@ -52,6 +52,27 @@ const char* const kHelp =
 
 namespace {
 
+// Input quoted in a message, safe on a terminal: valid UTF-8, and control characters (C0, DEL
+// and C1, which a terminal would act on) written as \xNN.
+std::string Quoted(std::string_view input) {
+    const std::string text = ValidUtf8(input);
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c1) c = static_cast<unsigned char>(text[++i]);
+        if (c < 0x20 || c == 0x7F || c1) {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 int FieldOfName(std::string_view name) {
     for (int f = 1; f <= kFieldCount; ++f)
         if (name == kFieldNames[static_cast<std::size_t>(f)]) return f;
@@ -161,10 +182,10 @@ Given ParseGiven(std::span<const std::string_view> words, bool dms) {
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string_view word = words[i];
         const std::size_t eq = word.find('=');
-        if (eq == std::string_view::npos) throw UsageError("\"" + std::string(word) + "\" is not NAME=VALUE");
+        if (eq == std::string_view::npos) throw UsageError(Quoted(word) + " is not NAME=VALUE");
         const std::string_view name = word.substr(0, eq), value = word.substr(eq + 1);
         const int field = FieldOfName(name);
-        if (field == 0) throw UsageError("unknown name \"" + std::string(name) + "\" (a b c h alpha beta)");
+        if (field == 0) throw UsageError("unknown name " + Quoted(name) + " (a b c h alpha beta)");
         if (i == 1 && given.field[0] == field) throw UsageError(std::string(name) + " is given twice");
         if (dms && IsAngle(field)) CheckDmsText(name, value);
         else CheckNumberText(name, value);
@@ -203,7 +224,7 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
         else if (arg == "--steps") options.steps = true;
         else if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--version") options.version = true;
-        else if (arg.starts_with("-")) throw UsageError("unknown option " + std::string(arg));
+        else if (arg.starts_with("-")) throw UsageError("unknown option " + Quoted(arg));
         else words.push_back(arg);
     }
     if (options.help || options.version) return options;

@@ -1,9 +1,12 @@
 #include "core/truth.h"
 
+#include <gmp.h>
 #include <mpfr.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/angle_text.h"
@@ -13,6 +16,39 @@
 namespace trigolo {
 
 namespace {
+
+[[noreturn]] void DefaultOutOfMemoryEnd() {
+    static constexpr std::string_view kMessage = "out of memory\n";
+    (void)!::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    ::_exit(5);
+}
+void (*outOfMemoryEnd)() = DefaultOutOfMemoryEnd;
+
+// The library's allocations: the C library's, and on failure the program's end (the library
+// would abort, and it has no way to report the failure to us).
+[[noreturn]] void OutOfMemory() {
+    outOfMemoryEnd();
+    DefaultOutOfMemoryEnd();  // an end that returned
+}
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) OutOfMemory();
+    return p;
+}
+void* Reallocate(void* old, std::size_t /*oldSize*/, std::size_t size) {
+    void* p = std::realloc(old, size == 0 ? 1 : size);
+    if (p == nullptr) OutOfMemory();
+    return p;
+}
+void Free(void* p, std::size_t /*size*/) { std::free(p); }
+
+void UseOurAllocations() {
+    static const bool set = [] {
+        mp_set_memory_functions(Allocate, Reallocate, Free);
+        return true;
+    }();
+    (void)set;
+}
 
 constexpr mpfr_prec_t kBits = 256;
 // The second precision that tells an exact tie from a value merely near one.
@@ -179,8 +215,11 @@ std::optional<std::array<Big, 7>> Compute(std::int32_t pairCode, const std::arra
 
 }  // namespace
 
+void SetOutOfMemoryEnd(void (*end)()) { outOfMemoryEnd = end != nullptr ? end : DefaultOutOfMemoryEnd; }
+
 std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
                                                bool decimalNotation) {
+    UseOurAllocations();
     std::optional<std::array<Big, 7>> v = Compute(pairCode, givenTexts, decimalNotation);
     if (!v) return std::nullopt;
     auto values = std::make_unique<Values>(Values{*v, pairCode, givenTexts, decimalNotation});

@@ -10,6 +10,11 @@
 
 namespace trigolo {
 
+// The high-precision library cannot hand a failed allocation back to its caller, and no C++
+// exception may cross its C code: where one fails, `end` runs, and must not return. By
+// default it writes "out of memory" to standard error and exits with status 5.
+void SetOutOfMemoryEnd(void (*end)());
+
 class TrueTriangle {
 public:
     // None when a given text is no exact number or the two make no triangle.

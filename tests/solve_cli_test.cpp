@@ -2,10 +2,13 @@
 // errors, bad arguments and the batch form.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +190,80 @@ TEST(SolveCli, BatchGoesOnPastBadLines) {
         "4\t3\t5.0000\t2.4000\t53.130102354\t36.869897646\n",
         r.out);
     EXPECT_EQ(0, Solve({"--batch"}, "a=3 b=4\n# only good lines\n").status);
+    // Input echoed in a message never reaches a terminal as a control sequence.
+    EXPECT_EQ("!U\tunknown name \"\\x1b[2J\\x07x\\x9b1m\" (a b c h alpha beta)\n", Solve({"--batch"},
+                                                                                         "\x1b[2J\ax\xc2\x9b"
+                                                                                         "1m=3 b=4\n")
+                                                                                       .out);
+}
+
+// A program that sends one line and waits for its answer (a co-process) gets each answer
+// at once: 100 lines one at a time, each read back before the next is sent.
+TEST(SolveCli, BatchAnswersACoProcessLineByLine) {
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(0, pipe(toChild));
+    ASSERT_EQ(0, pipe(fromChild));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(toChild[0], 0), dup2(fromChild[1], 1);
+        close(toChild[1]), close(fromChild[0]);
+        execl(TRIGOLO_SOLVE, TRIGOLO_SOLVE, "--batch", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toChild[0]), close(fromChild[1]);
+    int answers = 0;
+    std::string got;
+    for (int i = 1; i <= 100; ++i) {
+        const std::string line = "a=3 b=" + std::to_string(i) + "\n";
+        ASSERT_EQ(static_cast<ssize_t>(line.size()), write(toChild[1], line.data(), line.size()));
+        while (got.find('\n') == std::string::npos) {
+            pollfd wait{fromChild[0], POLLIN, 0};
+            if (poll(&wait, 1, 10000) != 1) break;  // no answer within 10 s: it waits for more input
+            char buffer[4096];
+            const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        const std::size_t end = got.find('\n');
+        if (end == std::string::npos) break;
+        EXPECT_EQ(0u, got.find("3\t" + std::to_string(i) + "\t")) << got;
+        got.erase(0, end + 1);
+        ++answers;
+    }
+    close(toChild[1]);
+    int status = 0;
+    if (answers < 100) kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    close(fromChild[0]);
+    EXPECT_EQ(100, answers);
+}
+
+// Out of memory in the middle of a batch: every answer computed before it is written, then
+// "out of memory" and status 5. The limit is found from the memory the good lines need.
+TEST(SolveCli, OutOfMemoryKeepsTheAnswersBefore) {
+    char dir[] = "/tmp/trigolo-oom-XXXXXX";
+    const std::string base = mkdtemp(dir), good = base + "/good", all = base + "/all";
+    std::string lines;
+    for (int i = 1; i <= 1000; ++i) lines += "a=3 b=" + std::to_string(i) + "\n";
+    std::ofstream(good) << lines;
+    // A line near 1 MiB whose answer, steps and JSON take many megabytes.
+    std::ofstream(all) << lines << "a=3 h=2." << std::string(1000000, '7') << "\n";
+    auto run = [&](long kib, const std::string& input) {
+        const std::string command = "ulimit -v " + std::to_string(kib) +
+                                    "; exec '" TRIGOLO_SOLVE "' --batch --json --full --steps <'" + input + "' >'" +
+                                    base + "/out' 2>'" + base + "/err'";
+        return WEXITSTATUS(std::system(command.c_str()));
+    };
+    long floor = 0;
+    for (long kib = 4000; kib <= 64000 && floor == 0; kib += 1000)
+        if (run(kib, good) == 0) floor = kib;
+    if (floor == 0) GTEST_SKIP() << "the program does not run under a memory limit here (a sanitizer build)";
+    EXPECT_EQ(5, run(floor + 2000, all));
+    const std::string out = Slurp(base + "/out");
+    EXPECT_EQ(1000, std::count(out.begin(), out.end(), '\n'));
+    EXPECT_EQ("trigolo-solve: out of memory\n", Slurp(base + "/err"));
+    std::filesystem::remove_all(base);
 }
 
 TEST(SolveCli, JsonAndFullPrecision) {
