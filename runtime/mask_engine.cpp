@@ -24,6 +24,7 @@ EditMask::EditMask(std::string_view mask) : source_(mask) {
         else if (m[i] == U'9') places_.push_back(Place::OptionalDigit), literals_ += char32_t{0};
         else places_.push_back(Place::Literal), literals_ += m[i];
     }
+    commaIsPoint_ = literals_.find(U'.') != std::u32string::npos && literals_.find(U',') == std::u32string::npos;
 }
 
 bool EditMask::Accepts(std::size_t i, char32_t c) const {
@@ -92,7 +93,9 @@ void MaskEngine::SetText(std::string_view text) {
 }
 
 void MaskEngine::EditText(std::string_view text, std::size_t caret) {
-    const std::u32string fitted = mask_.Fit(ToUtf32(text));
+    std::u32string typed = ToUtf32(text);
+    for (char32_t& c : typed) c = mask_.Typed(c);
+    const std::u32string fitted = mask_.Fit(typed);
     if (fitted != places_) places_ = fitted, modified_ = true;
     Select(caret, 0);
 }
@@ -131,7 +134,8 @@ bool MaskEngine::BlankSelection() {
     return true;
 }
 
-bool MaskEngine::Type(char32_t c) {
+bool MaskEngine::Type(char32_t key) {
+    const char32_t c = mask_.Typed(key);
     std::size_t at = NextInputPlace(selLength_ != 0 ? selStart_ : caret_);
     // The literal the caret has just skipped, typed as well: taken, nothing changes.
     if (selLength_ == 0 && at > 0 && mask_.IsLiteral(at - 1) && mask_.LiteralAt(at - 1) == c && !mask_.Accepts(at, c))

@@ -28,6 +28,9 @@ public:
     bool KeepLiterals() const { return keepLiterals_; }
     char32_t Blank() const { return blank_; }
     const std::string& Source() const { return source_; }
+    // A decimal comma typed or pasted reads as the point where the mask has a point and no
+    // comma, as it does in a length field; every other character is itself.
+    char32_t Typed(char32_t c) const { return c == U',' && commaIsPoint_ ? U'.' : c; }
 
     // Fits a text to the mask group by group: a group of the text that is too long keeps its
     // first characters (its last under "!"), a short one is padded with blanks at its end
@@ -38,7 +41,7 @@ private:
     std::string source_;
     std::vector<Place> places_;
     std::u32string literals_;  // the literal at each place, 0 at digit places
-    bool blanksLeft_ = false, keepLiterals_ = true;
+    bool blanksLeft_ = false, keepLiterals_ = true, commaIsPoint_ = false;
     char32_t blank_ = U'_';
 };
 
@@ -69,7 +72,7 @@ public:
 
     // Editing. Each returns false where the platform beeps: the character (or a character
     // of the pasted text) was refused. A refused key changes nothing.
-    bool Type(char32_t c);
+    bool Type(char32_t key);
     bool Backspace();
     bool Delete();
     bool Paste(std::string_view text);

@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(w->Edit(1)->FieldText(), QString("0.8831"));  // 10 · sin 5°04'
     }
 
+    // A comma in an angle field is the point, typed or pasted, as in a length field.
+    void aCommaIsThePoint() {
+        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
+        typeInto(w->Edit(3), "10");
+        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        typeInto(angle(5), "4,5");
+        QCOMPARE(angle(5)->FieldText(), QString(" 4.5  "));
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(w->Edit(1)->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
+        angle(6)->selectAll();
+        angle(6)->insert("7.25");  // the context menu's paste: the same with either
+        const QString withPoint = angle(6)->FieldText();
+        angle(6)->selectAll();
+        angle(6)->insert("7,25");
+        QCOMPARE(angle(6)->FieldText(), withPoint);
+    }
+
     // Every character of an angle is inside the field's text area in every notation.
     void wholeAngleIsVisible() {
         const QString widest[] = {QString::fromUtf8("88°58'58''88"), "88.888888888", "88.888"};

@@ -77,12 +77,14 @@ TEST(MaskEngine, TypingFillsDigitPlacesAndSkipsLiterals) {
         {kStartMask, "1a2", "12.   ", "12.___", 3, 1},             // a letter at a digit place is refused
         {kStartMask, "1.2", " 1.2  ", "_1.2__", 4, 0},             // the point moves on; 1 stays one
         {kDmsMask, "5°7'", " 5° 7'  ''  ", "_5°_7'__''__", 6, 0},  // so do degrees and minutes
-        {kStartMask, "1,2", "12.   ", "12.___", 3, 1},
-        {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},   // the point after the skip is taken
-        {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},    // Backspace blanks, literals stay
-        {kStartMask, "123<<", "1 .   ", "1_.___", 1, 0},  // Backspace steps over the point
-        {kStartMask, "123|>", " 2.3  ", "_2.3__", 0, 0},  // Delete blanks the place at the caret
-        {kStartMask, "123|9", "92.3  ", "92.3__", 1, 0},  // overtyping
+        {kStartMask, "1,2", " 1.2  ", "_1.2__", 4, 0},             // a comma is the point
+        {kDecimalMask, "12,5", "12.5        ", "12.5________", 4, 0},
+        {kDmsMask, "5,", "5 °  '  ''  ", "5_°__'__''__", 1, 1},  // refused, as the point is
+        {kStartMask, "12.3", "12.3  ", "12.3__", 4, 0},          // the point after the skip is taken
+        {kStartMask, "12<", "1 .   ", "1_.___", 1, 0},           // Backspace blanks, literals stay
+        {kStartMask, "123<<", "1 .   ", "1_.___", 1, 0},         // Backspace steps over the point
+        {kStartMask, "123|>", " 2.3  ", "_2.3__", 0, 0},         // Delete blanks the place at the caret
+        {kStartMask, "123|9", "92.3  ", "92.3__", 1, 0},         // overtyping
         {kDmsMask, "365211", "36°52'11''  ", "36°52'11''__", 10, 0},
         {kDmsMask, " 5", " 5°  '  ''  ", "_5°__'__''__", 3, 0},  // the optional place takes a blank
         {kDmsMask, "x", "  °  '  ''  ", "__°__'__''__", 0, 1},
