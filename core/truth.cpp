@@ -4,6 +4,7 @@
 #include <mpfr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -305,6 +306,17 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
     }
     if (mpfr_equal_p(rounded.get(), shownUnits.get())) return std::nullopt;
     return mpfr_get_d(off.get(), MPFR_RNDN);
+}
+
+std::string TrueValueNote(const TrueTriangle& truth, int field, const std::string& shown, bool decimalNotation) {
+    const std::string text = WithoutBlanks(shown);
+    if (text.empty() || !truth.OffUnits(field, text, decimalNotation)) return {};
+    if (field >= 5 && !decimalNotation) return "Not the true value rounded: that is " + truth.DmsText(field);
+    // Four digits more than the text shows, not counting its leading zeros.
+    int digits = 0;
+    for (char ch : text)
+        if ((ch >= '1' && ch <= '9') || (ch == '0' && digits > 0)) ++digits;
+    return "Not the true value rounded: that is " + truth.Text(field, std::clamp(digits + 4, 8, 25));
 }
 
 }  // namespace trigolo

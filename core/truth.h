@@ -42,4 +42,8 @@ private:
     std::unique_ptr<Values> values_;
 };
 
+// What a field says of its shown text where that is not the true value correctly rounded
+// (with the true value to a few more digits than shown); "" where it is, or nothing can be told.
+std::string TrueValueNote(const TrueTriangle& truth, int field, const std::string& shown, bool decimalNotation);
+
 }  // namespace trigolo

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "core/messages.h"
 #include "fake_dialogs.h"
@@ -645,6 +647,99 @@ private slots:
                      QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
         QVERIFY(room.contains(steps->geometry()));
         steps->close();
+    }
+
+    // A text wider than its field shows from its first character, in a smaller face down to
+    // the window's smallest (11 px), elided only past it; the whole text is the tooltip and
+    // what a screen reader reads. The text the program reads stays as it was.
+    void longTextsFitTheirFields() {
+        enum Shown { AtFace, Smaller, Elided };
+        struct Row {
+            int f1;
+            const char* v1;
+            int f2;
+            const char* v2;
+            int field;
+            Shown shown;
+        };
+        const Row rows[] = {
+            {1, "3", 2, "4", 3, AtFace},                        // ordinary: c = 5.0000
+            {3, "1000000000", 1, "999999999.9998", 2, AtFace},  // thin: b = 632.5567
+            {1, "1000000000", 2, "1", 1, Smaller},              // huge, typed: no clipped first digit
+            {1, "1000000000", 2, "1", 3, Elided},               // c = 1000000000.0000
+            {1, "76274389.5208", 2, "1", 1, Smaller},           // typed, never its tail
+            {3, "0.0001", 5, "30", 4, AtFace},                  // tiny
+        };
+        for (const Row& r : rows) {
+            cleanup(), init();
+            calculate(r.f1, r.v1, r.f2, r.v2);
+            QVERIFY(dialogs.messages.empty());
+            w->CalculateButton()->setFocus();
+            for (int f = 1; f <= 4; ++f) {
+                const QString text = edit(f)->text();
+                const ValueEdit::Fit fit = edit(f)->ShownFit();
+                QVERIFY(fit.pixelSize >= 11);
+                QCOMPARE(QAccessible::queryAccessibleInterface(edit(f))->text(QAccessible::Value), text);
+                QCOMPARE(edit(f)->toolTip().startsWith(text), !fit.natural);
+                if (f != r.field) continue;
+                QCOMPARE(fit.natural, r.shown == AtFace);
+                QCOMPARE(fit.shown == text, r.shown != Elided);
+                if (r.shown == Elided) QVERIFY(text.startsWith(fit.shown.chopped(1)) && fit.shown.size() > 10);
+                if (r.shown == Smaller) QVERIFY(fit.pixelSize < 16);
+            }
+            QVERIFY(!w->grab().isNull());  // painted without the focus, and with it
+            edit(r.field)->setFocus();
+            QVERIFY(!edit(r.field)->grab().isNull());
+            QCOMPARE(edit(r.f1)->FieldText(), QString(r.v1));  // what the solver reads, as typed
+        }
+    }
+
+    // A text the Calculate wrote that is not the true value correctly rounded carries a mark,
+    // the true value in its tooltip and accessible description; any new text clears it.
+    void untrueTextsAreMarked() {
+        struct Row {
+            int f1;
+            const char* v1;
+            int f2;
+            const char* v2;
+            std::vector<int> marked;
+            const char* note;  // the first marked field's
+        };
+        const Row rows[] = {
+            {1, "3", 2, "4", {5}, "that is 36.8698976"},   // 36.869 cut by the start-up mask
+            {1, "5", 2, "12", {5}, "that is 22.6198649"},  // 22.619 of 22.6198…
+            // Thin: the original's c² − a² cancels, b = h = 632.5567 for 632.4555…; 89.999 is cut.
+            {3, "1000000000", 1, "999999999.9998", {2, 4, 5}, "that is 632.45553203"},
+            {3, "0.0001", 5, "30", {}, ""},
+        };
+        for (const Row& r : rows) {
+            cleanup(), init();
+            calculate(r.f1, r.v1, r.f2, r.v2);
+            for (int f = 1; f <= 6; ++f) {
+                const bool marked = std::find(r.marked.begin(), r.marked.end(), f) != r.marked.end();
+                QCOMPARE(!edit(f)->TrueValueNote().isEmpty(), marked);
+                QCOMPARE(edit(f)->accessibleDescription().contains("true value"), marked);
+            }
+            if (r.marked.empty()) continue;
+            ValueEdit* first = edit(r.marked.front());
+            QVERIFY2(first->toolTip().contains(r.note), qPrintable(first->toolTip()));
+            QVERIFY(!first->grab().isNull());
+        }
+        // The 3-4-5 triangle again: in degrees, minutes and seconds the cut texts convert to
+        // 36°52'08''40 and 53°07'48''00, the true angles are 36°52'11''63 and 53°07'48''37.
+        cleanup(), init();
+        calculate(1, "3", 2, "4");
+        QCOMPARE(edit(5)->FieldText(), QString("36.869"));
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
+        QVERIFY(edit(5)->toolTip().contains(QString::fromUtf8("36°52'11''63")));
+        QVERIFY(edit(6)->toolTip().contains(QString::fromUtf8("53°07'48''37")));
+        const QString description = edit(5)->accessibleDescription();
+        clickBox(1);  // one mark left: every field can be edited
+        edit(5)->setFocus();
+        QTest::keyClick(edit(5), Qt::Key_1);  // typed: no longer the Calculate's text
+        QVERIFY(edit(5)->TrueValueNote().isEmpty() && edit(5)->toolTip().isEmpty());
+        QVERIFY(!edit(5)->accessibleDescription().contains("true value"));
+        QVERIFY(description.startsWith(edit(5)->accessibleDescription()));
     }
 
     void exitCloses() {

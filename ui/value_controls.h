@@ -40,12 +40,30 @@ protected:
 // Reports every key that reaches the field, before the field handles it. Keys taken for
 // moving the focus (Tab) never reach it. The field's text as the program reads and writes it
 // goes through FieldText / SetFieldText, which a masked field maps onto its mask.
+//
+// While it is not being edited, a text wider than the field is shown from its first
+// character in a smaller face, down to the smallest face of the window, and elided only past
+// that; the whole text is its tooltip. Editing shows the text as typed, at the field's face.
+// A note that the text is not the true value rounded puts a small mark in the field's
+// corner, and goes into its tooltip and accessible description; any new text clears it.
 class ValueEdit : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit ValueEdit(QWidget* parent = nullptr);
+    explicit ValueEdit(const QString& text, QWidget* parent = nullptr);
     virtual QString FieldText() const { return text(); }
     virtual void SetFieldText(const QString& text) { setText(text); }
+
+    void SetTrueValueNote(const QString& note);
+    const QString& TrueValueNote() const { return note_; }
+
+    // How the text shows while the field is not being edited.
+    struct Fit {
+        int pixelSize;  // of the face it is shown in
+        QString shown;  // the text, or its elided start
+        bool natural;   // the text fits at the field's own face
+    };
+    Fit ShownFit() const;
 
 signals:
     void keyDown();
@@ -57,6 +75,18 @@ protected:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();
         QLineEdit::keyPressEvent(event);
     }
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect TextRect() const;
+    void UpdateTip();
+
+    QString note_;
+    QString description_;  // the accessible description without the note
 };
 
 }  // namespace trigolo

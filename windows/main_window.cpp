@@ -329,11 +329,27 @@ void MainWindow::onCalculate() {
         solver_.Calculate();
     } catch (...) {
         remember();
+        truth_.reset();
+        MarkUntrueTexts();
         UpdateSteps();
         throw;
     }
     remember();
+    truth_.reset();
+    if (stepLog_.Solved())
+        truth_ = TrueTriangle::From(stepLog_.PairCode(), stepLog_.GivenTexts(), stepLog_.DecimalNotation());
+    MarkUntrueTexts();
     UpdateSteps();
+}
+
+void MainWindow::MarkUntrueTexts() {
+    // Only texts the last Calculate wrote: a typed text has no true value to be held to.
+    for (int f = 1; f <= kFieldCount; ++f) {
+        std::string note;
+        if (truth_ && !solver_.FieldTyped[static_cast<std::size_t>(f)])
+            note = TrueValueNote(*truth_, f, FieldText(f), solver_.DecimalNotation);
+        ui_.fields[f]->SetTrueValueNote(QString::fromStdString(note));
+    }
 }
 
 void MainWindow::PlaceBeside(QWidget& other) const {
@@ -445,6 +461,7 @@ void MainWindow::onDegree() {
         if (stepLog_.Solved() && !solver_.FieldTyped[static_cast<std::size_t>(f)])
             conversions_.push_back({f, text, FieldText(f), decimal});
     }
+    MarkUntrueTexts();
     UpdateSteps();  // the conversions, and the drawing's angles as the fields now show them
 }
 

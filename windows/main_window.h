@@ -5,10 +5,12 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/solver.h"
+#include "core/truth.h"
 #include "runtime/tcolor.h"
 #include "ui/bitmap_file.h"
 
@@ -128,6 +130,9 @@ private:
     std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
     void UpdateSteps();
     void UpdateDrawing();
+    // The last solved Calculate's true triangle, and the marks it puts on the fields.
+    std::optional<TrueTriangle> truth_;
+    void MarkUntrueTexts();
     void PlaceBeside(QWidget& other) const;
     bool shown_ = false;
 };

@@ -1,0 +1,114 @@
+#include "ui/value_controls.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace trigolo {
+
+namespace {
+constexpr int kFloorPixels = 11;  // the smallest face of the window ("8 points")
+constexpr int kMarkPixels = 7;    // the side of the mark in the field's corner
+}  // namespace
+
+ValueEdit::ValueEdit(QWidget* parent) : ValueEdit(QString(), parent) {}
+
+ValueEdit::ValueEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        SetTrueValueNote({});  // a note is about the text it was given for
+        UpdateTip();
+    });
+}
+
+void ValueEdit::SetTrueValueNote(const QString& note) {
+    if (note == note_) return;
+    if (note_.isEmpty()) description_ = accessibleDescription();
+    note_ = note;
+    setAccessibleDescription(note_.isEmpty() ? description_ : description_ + ". " + note_);
+    setTextMargins(0, 0, note_.isEmpty() ? 0 : kMarkPixels, 0);  // the text keeps clear of the mark
+    UpdateTip();
+    update();
+}
+
+QRect ValueEdit::TextRect() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit's own margins: two pixels at the sides, one above and below.
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(2, 1, -2, -1);
+}
+
+ValueEdit::Fit ValueEdit::ShownFit() const {
+    const QString text = displayText();
+    const int room = TextRect().width();
+    QFont face = font();
+    const int natural = QFontInfo(face).pixelSize();
+    const int floor = std::min(natural, kFloorPixels);
+    for (int pixels = natural; pixels >= floor; --pixels) {
+        face.setPixelSize(pixels);
+        if (QFontMetrics(face).horizontalAdvance(text) <= room) return {pixels, text, pixels == natural};
+    }
+    face.setPixelSize(floor);
+    return {floor, QFontMetrics(face).elidedText(text, Qt::ElideRight, room), false};
+}
+
+void ValueEdit::UpdateTip() {
+    QString tip = ShownFit().natural ? QString() : displayText();
+    if (!note_.isEmpty()) tip += (tip.isEmpty() ? "" : "\n") + note_;
+    setToolTip(tip);
+}
+
+void ValueEdit::paintEvent(QPaintEvent* event) {
+    const Fit fit = ShownFit();
+    // Editing (or a text that fits) is the line edit's own: caret, selection, scrolling.
+    if (hasFocus() || fit.natural) {
+        QLineEdit::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        QFont face = font();
+        face.setPixelSize(fit.pixelSize);
+        painter.setFont(face);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter, fit.shown);
+    }
+    if (note_.isEmpty()) return;
+    // The mark: a small triangle in the top right corner, in the text's colour.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QPointF corner(inside.right() + 1, inside.top());
+    const QPointF mark[] = {corner, corner - QPointF(kMarkPixels, 0), corner + QPointF(0, kMarkPixels)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Text));
+    painter.drawPolygon(mark, 3);
+}
+
+void ValueEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    UpdateTip();
+}
+
+void ValueEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) UpdateTip();
+}
+
+void ValueEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    update();
+}
+
+void ValueEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    update();
+}
+
+}  // namespace trigolo
