@@ -646,6 +646,8 @@ private slots:
                  qPrintable(
                      QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
         QVERIFY(room.contains(steps->geometry()));
+        const auto* text = steps->findChild<QPlainTextEdit*>("StepsText");
+        QVERIFY(text->height() >= 12 * text->fontMetrics().lineSpacing());  // twelve lines of steps
         steps->close();
     }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "fake_dialogs.h"
@@ -194,6 +195,36 @@ private slots:
         const std::vector<std::string> real = PictureFolders();
         QCOMPARE(real.front(), std::string());
         QVERIFY(real.size() >= 3);
+    }
+
+    // Under a dark theme every check box and every field stands out from the panel at 3:1 or
+    // better, and a given field is told from a result by its edge.
+    void darkControlsStandOut() {
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        open();
+        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);  // a and b given, the rest locked results
+        const QColor ground = ToQColor(clBtnFace);
+        auto edge = [](QWidget* control) {
+            const QImage image = control->grab().toImage();
+            return image.pixelColor(0, image.height() / 2);
+        };
+        for (int f = 1; f <= 6; ++f) {
+            const QImage box = w->CheckBox(f)->grab().toImage();
+            double best = 1;
+            for (int y = 0; y < box.height(); ++y)
+                for (int x = 0; x < box.width(); ++x) best = std::max(best, Contrast(box.pixelColor(x, y), ground));
+            QVERIFY2(best >= 3, qPrintable(QString("box %1: %2").arg(f).arg(best)));
+            QVERIFY2(Contrast(edge(w->Edit(f)), ground) >= 3, qPrintable(QString("field %1").arg(f)));
+        }
+        QVERIFY(Contrast(edge(w->Edit(1)), edge(w->Edit(3))) >= 1.5);
+        QApplication::setPalette(light);
     }
 
     // Under a dark theme every label and every field reads at 4.5:1 or better at the default

@@ -58,6 +58,18 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor OutlineColor(const QColor& ground, const QColor& ink, double contrast) {
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed =
+            QColor::fromRgbF(static_cast<float>(ground.redF() + t * (ink.redF() - ground.redF())),
+                             static_cast<float>(ground.greenF() + t * (ink.greenF() - ground.greenF())),
+                             static_cast<float>(ground.blueF() + t * (ink.blueF() - ground.blueF())));
+        if (Contrast(mixed, ground) >= contrast) return mixed;
+    }
+    return ink;
+}
+
 void ApplyFieldColors(QWidget* field, TColor background, TColor text) {
     const QColor back = ToQColor(background);
     QColor fore = ToQColor(text);

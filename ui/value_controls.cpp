@@ -2,15 +2,45 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "ui/colors.h"
 
 namespace trigolo {
 
 namespace {
 constexpr int kFloorPixels = 11;  // the smallest face of the window ("8 points")
 constexpr int kMarkPixels = 7;    // the side of the mark in the field's corner
+
+// The edge of a control on the value panel (the theme's button face): the panel's text colour,
+// or where the control cannot be used now, a line that still stands out at 3:1. The style's
+// own edges vanish under dark themes.
+QColor EdgeColor(bool usable) {
+    const QColor ground = ToQColor(clBtnFace), ink = ToQColor(clBtnText);
+    return usable ? ink : OutlineColor(ground, ink);
+}
+
+void PaintEdge(QPainter& painter, const QRect& edge, const QColor& color) {
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(edge).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 }  // namespace
+
+void MarkBox::paintEvent(QPaintEvent* event) {
+    QCheckBox::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    {
+        QPainter painter(this);
+        PaintEdge(painter, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this),
+                  EdgeColor(isEnabled()));
+    }
+    PaintFocusRing(this);
+}
 
 ValueEdit::ValueEdit(QWidget* parent) : ValueEdit(QString(), parent) {}
 
@@ -77,9 +107,12 @@ void ValueEdit::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter, fit.shown);
     }
+    QPainter painter(this);
+    // A given field's edge in the panel's text colour, a result's at 3:1: told apart, and both
+    // seen, in every theme. With the focus, the style's focus frame shows instead.
+    if (!hasFocus()) PaintEdge(painter, rect(), EdgeColor(!isReadOnly() && isEnabled()));
     if (note_.isEmpty()) return;
     // The mark: a small triangle in the top right corner, in the text's colour.
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QStyleOptionFrame option;
     initStyleOption(&option);

@@ -11,7 +11,7 @@
 namespace trigolo {
 
 // Reports every mouse-button release over it, after its own handling (which toggles it on
-// a left click), whatever the button.
+// a left click), whatever the button. Its box's edge stands out from the panel in every theme.
 class MarkBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -22,10 +22,7 @@ signals:
     void mouseReleased();
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QCheckBox::paintEvent(event);
-        PaintFocusRing(this);
-    }
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override {
         QCheckBox::mouseReleaseEvent(event);
         event->accept();

@@ -356,14 +356,15 @@ void MainWindow::PlaceBeside(QWidget& other) const {
     // Never over the value panel and its Calculate button: as wide as the main window below
     // or above it, whichever side has more room, made shorter to fit there; else to its right
     // or left, made narrower; where no side has room, over the picture side of the window.
-    constexpr int kGap = 8, kMinHeight = 200, kMinWidth = 320;
+    constexpr int kGap = 8, kMinWidth = 320;
     const QScreen* screen = this->screen();
     if (!screen) return;
+    const int minHeight = std::max(200, other.minimumSizeHint().height());  // its drawing and twelve lines
     const QRect room = screen->availableGeometry(), main = frameGeometry();
     const int wantedHeight = other.height();
     const int below = room.bottom() - main.bottom() - kGap - kTitleBar;
     const int above = main.top() - room.top() - kGap - kTitleBar;
-    if (std::max(below, above) >= kMinHeight) {
+    if (std::max(below, above) >= minHeight) {
         const int height = std::min(wantedHeight, std::max(below, above));
         other.resize(width(), height);
         other.move(main.left(), below >= above ? main.bottom() + kGap : main.top() - kGap - kTitleBar - height);

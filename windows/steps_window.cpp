@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/drawing_svg.h"
@@ -46,6 +48,11 @@ StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(drawing_, 3);
     layout->addWidget(text_, 2);
+    // Twelve lines of steps at the least, at any scale: the window is not placed where they
+    // would not fit.
+    text_->setMinimumHeight(
+        static_cast<int>(std::ceil(12 * text_->fontMetrics().lineSpacing() + 2 * text_->document()->documentMargin())) +
+        2 * text_->frameWidth());
     setTabOrder(drawing_, text_);
     resize(752, 640);
 }
