@@ -1,0 +1,431 @@
+#include "core/any_pair.h"
+
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/any_pair_math.h"
+#include "runtime/number_text.h"
+
+namespace trigolo {
+
+namespace {
+constexpr std::array<const char*, kQuantityCount> kNames = {"a", "b", "c",         "h",         "alpha", "beta",
+                                                            "p", "q", "area", "perimeter", "r",     "R"};
+}  // namespace
+
+const char* QuantityName(Quantity quantity) { return kNames[static_cast<std::size_t>(quantity)]; }
+
+std::optional<Quantity> QuantityNamed(std::string_view name) {
+    for (const Quantity q : kQuantities)
+        if (name == QuantityName(q)) return q;
+    return std::nullopt;
+}
+
+PairKind KindOfPair(Quantity first, Quantity second) { return any_pair::RouteOf(first, second).kind; }
+
+namespace any_pair {
+
+namespace {
+// +1 for a, alpha, p; -1 for their mirror images b, beta, q; 0 for the six that a mirror keeps.
+int Side(Quantity q) {
+    switch (q) {
+        case Quantity::A:
+        case Quantity::Alpha:
+        case Quantity::P: return 1;
+        case Quantity::B:
+        case Quantity::Beta:
+        case Quantity::Q: return -1;
+        default: return 0;
+    }
+}
+}  // namespace
+
+Quantity Mirror(Quantity q) {
+    switch (q) {
+        case Quantity::A: return Quantity::B;
+        case Quantity::B: return Quantity::A;
+        case Quantity::Alpha: return Quantity::Beta;
+        case Quantity::Beta: return Quantity::Alpha;
+        case Quantity::P: return Quantity::Q;
+        case Quantity::Q: return Quantity::P;
+        default: return q;
+    }
+}
+
+Route RouteOf(Quantity first, Quantity second) {
+    Route route;
+    const int sides = Side(first) + Side(second);
+    // The table holds each pair or its mirror image: the one with more of a, alpha, p, and
+    // of (a, beta) and (b, alpha) the one with a.
+    bool mirror = sides < 0;
+    if (sides == 0 && Side(first) != 0) {
+        const Quantity aSide = Side(first) > 0 ? first : second, bSide = Side(first) > 0 ? second : first;
+        mirror = Index(aSide) > Index(Mirror(bSide));
+    }
+    Quantity x = mirror ? Mirror(first) : first, y = mirror ? Mirror(second) : second;
+    route.mirrored = mirror;
+    route.swapped = Index(x) > Index(y);
+    if (route.swapped) std::swap(x, y);
+    route.x = x, route.y = y;
+    if (x == y)
+        route.kind = PairKind::SameQuantity;
+    else if ((x == Quantity::Alpha && y == Quantity::Beta) || (x == Quantity::C && y == Quantity::Circumradius))
+        route.kind = PairKind::NeverDetermined;
+    else if (Side(x) == 0 && Side(y) == 0)
+        route.kind = PairKind::MirrorImages;
+    return route;
+}
+
+void Checks::Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range) {
+    int s = 0;
+    if (!value.Valid())
+        s = 0;
+    else if (strict ? mpfr_sgn(value.lo()) > 0 : mpfr_sgn(value.lo()) >= 0)
+        s = 1;
+    else if (strict ? mpfr_sgn(value.hi()) <= 0 : mpfr_sgn(value.hi()) < 0)
+        s = -1;
+    if (s == 0 && strict) undecidedStrict = true;
+    if (s < state) {
+        state = s;
+        why = reason;
+        outOfRange = range;
+    }
+}
+
+namespace {
+
+// An MPFR number at the current precision.
+class Real {
+public:
+    Real() { mpfr_init2(v_, enclosure::CurrentBits()); }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    ~Real() { mpfr_clear(v_); }
+    mpfr_ptr get() { return v_; }
+    mpfr_srcptr get() const { return v_; }
+
+private:
+    mpfr_t v_;
+};
+
+Interval Point(mpfr_srcptr x) { return Interval(x, x); }
+
+Interval ZeroToInfinity() {
+    Interval r;
+    mpfr_set_zero(&r.get()->left, 1);
+    mpfr_set_inf(&r.get()->right, 1);
+    return r;
+}
+
+// q with RootFunction(kind, p, q) = target for exact p and target: a verified enclosure (the
+// function rises with q, and its sign is checked on both ends). Where no q > 0 fits, 0.
+Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
+    if (mpfr_sgn(p0) <= 0 || !mpfr_number_p(p0)) return ZeroToInfinity();
+    if (mpfr_sgn(target0) <= 0) return Interval(0);
+    if (mpfr_inf_p(target0)) return ZeroToInfinity();
+    const Interval p = Point(p0), target = Point(target0);
+    // As q falls to 0 the function falls to 0, or to 2p for the perimeter.
+    if (kind == RootKind::Perimeter && enclosure::Sign(target - 2 * p) <= 0) return Interval(0);
+    const auto sign = [&](mpfr_srcptr q) { return enclosure::Sign(RootFunction(kind, p, Point(q)) - target); };
+    const mpfr_prec_t bits = enclosure::CurrentBits();
+    Real x, low, high, next;
+    mpfr_set(x.get(), p0, MPFR_RNDN);
+    bool haveLow = false, haveHigh = false, found = false;
+    // A bracket: steps of 2, 4, 16, 256, … times from p until the sign turns.
+    int s = sign(x.get());
+    if (s > 0) mpfr_set(high.get(), x.get(), MPFR_RNDN), haveHigh = true;
+    if (s < 0) mpfr_set(low.get(), x.get(), MPFR_RNDN), haveLow = true;
+    found = s == 0;
+    for (long k = 1; !found && !(haveLow && haveHigh) && k < (1L << 40); k *= 2) {
+        if (!haveLow) {
+            mpfr_mul_2si(next.get(), high.get(), -k, MPFR_RNDN);
+            s = sign(next.get());
+            if (s < 0) mpfr_set(low.get(), next.get(), MPFR_RNDN), haveLow = true;
+            if (s > 0) mpfr_set(high.get(), next.get(), MPFR_RNDN);
+        } else {
+            mpfr_mul_2si(next.get(), low.get(), k, MPFR_RNDN);
+            s = sign(next.get());
+            if (s > 0) mpfr_set(high.get(), next.get(), MPFR_RNDN), haveHigh = true;
+            if (s < 0) mpfr_set(low.get(), next.get(), MPFR_RNDN);
+        }
+        if (s == 0) mpfr_set(x.get(), next.get(), MPFR_RNDN), found = true;
+    }
+    if (!found && !haveLow) return Interval(0);
+    if (!found && !haveHigh) return ZeroToInfinity();
+    // Newton's steps, kept inside the bracket.
+    if (!found) {
+        mpfr_mul(x.get(), low.get(), high.get(), MPFR_RNDN);
+        mpfr_sqrt(x.get(), x.get(), MPFR_RNDN);
+    }
+    for (int i = 0; i < 200 && !found; ++i) {
+        const Differential g = RootFunction(kind, Differential(p, -1), Differential(Point(x.get()), 2));
+        const Interval f = g.v - target;
+        s = enclosure::Sign(f);
+        if (s == 0) break;
+        mpfr_set(s > 0 ? high.get() : low.get(), x.get(), MPFR_RNDN);
+        Real value, slope;
+        mpfi_mid(value.get(), f.get());
+        mpfi_mid(slope.get(), g.d[2].get());
+        mpfr_div(next.get(), value.get(), slope.get(), MPFR_RNDN);
+        mpfr_sub(next.get(), x.get(), next.get(), MPFR_RNDN);
+        if (!mpfr_number_p(next.get()) || mpfr_lessequal_p(next.get(), low.get()) ||
+            mpfr_greaterequal_p(next.get(), high.get())) {
+            mpfr_mul(next.get(), low.get(), high.get(), MPFR_RNDN);
+            mpfr_sqrt(next.get(), next.get(), MPFR_RNDN);
+        }
+        Real step;
+        mpfr_sub(step.get(), next.get(), x.get(), MPFR_RNDN);
+        const bool small = mpfr_zero_p(step.get()) ||
+                           mpfr_get_exp(step.get()) < mpfr_get_exp(x.get()) - static_cast<mpfr_exp_t>(bits - 4);
+        mpfr_set(x.get(), next.get(), MPFR_RNDN);
+        if (small) break;
+    }
+    // A small enclosure around x whose ends have the signs checked.
+    Real delta, lo, hi;
+    mpfr_mul_2si(delta.get(), x.get(), -static_cast<long>(bits - 8), MPFR_RNDU);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        mpfr_sub(lo.get(), x.get(), delta.get(), MPFR_RNDD);
+        mpfr_add(hi.get(), x.get(), delta.get(), MPFR_RNDU);
+        if (mpfr_sgn(lo.get()) > 0 && sign(lo.get()) < 0 && sign(hi.get()) > 0) return Interval(lo.get(), hi.get());
+        mpfr_mul_2si(delta.get(), delta.get(), 16, MPFR_RNDU);
+    }
+    if (haveLow && haveHigh) return Interval(low.get(), high.get());
+    return ZeroToInfinity();
+}
+
+}  // namespace
+
+std::optional<Interval> DecimalInterval(std::string_view text) {
+    const std::string digits = WithoutBlanks(text);
+    if (digits.empty()) return std::nullopt;
+    Interval r;
+    char* end = nullptr;
+    mpfr_strtofr(&r.get()->left, digits.c_str(), &end, 10, MPFR_RNDD);
+    if (end == nullptr || *end != '\0' || !mpfr_number_p(&r.get()->left)) return std::nullopt;
+    mpfr_strtofr(&r.get()->right, digits.c_str(), &end, 10, MPFR_RNDU);
+    return r;
+}
+
+Interval RootQ(RootKind kind, const Interval& p, const Interval& target) {
+    const Interval low = RootAt(kind, p.hi(), target.lo()), high = RootAt(kind, p.lo(), target.hi());
+    return Interval(low.lo(), high.hi());
+}
+
+Differential RootQ(RootKind kind, const Differential& p, const Differential& target) {
+    // dq/dg = (dtarget/dg − ∂G/∂g) / ∂G/∂q, where G(p(g), q) = target(g).
+    Differential q(RootQ(kind, p.v, target.v), 2);
+    const Differential g = RootFunction(kind, p, q);
+    for (std::size_t i = 0; i < 2; ++i) q.d[i] = (target.d[i] - g.d[i]) / g.d[2];
+    q.d[2] = Interval(0);
+    return q;
+}
+
+}  // namespace any_pair
+
+using any_pair::DecimalInterval;
+using any_pair::Interval;
+using enclosure::Precision;
+
+namespace {
+constexpr mpfr_prec_t kFirstBits = 128;
+constexpr mpfr_prec_t kLastBits = 4096;
+
+// The twelve enclosures at a precision; the checks say whether the givens make a triangle.
+std::array<Interval, kQuantityCount> Compute(const any_pair::Route& route, const GivenValue& first,
+                                            const GivenValue& second, any_pair::Checks& checks) {
+    const std::optional<Interval> x = DecimalInterval(first.value), y = DecimalInterval(second.value);
+    return any_pair::Evaluate(route, *x, *y, checks);
+}
+
+std::string NoTriangleReason(const GivenValue& first, const GivenValue& second, const any_pair::Checks& checks) {
+    if (checks.outOfRange) {
+        const char* name = QuantityName(*checks.outOfRange);
+        return IsAngle(*checks.outOfRange) ? std::string(name) + " must lie between 0 and 90 degrees"
+                                           : std::string(name) + " must be more than 0";
+    }
+    return std::string("no right triangle has ") + QuantityName(first.quantity) + " = " + first.value + " and " +
+           QuantityName(second.quantity) + " = " + second.value + ": " + (checks.why ? checks.why : "");
+}
+
+// The number n·10^-places as text ("5.0000", "120", "0.0036").
+std::string UnitsText(const mpz_t n, long places) {
+    std::string digits(mpz_sizeinbase(n, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, n);
+    digits.resize(std::char_traits<char>::length(digits.c_str()));
+    if (places <= 0) return digits + std::string(static_cast<std::size_t>(-places), '0');
+    const auto p = static_cast<std::size_t>(places);
+    if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
+    digits.insert(digits.size() - p, ".");
+    return digits;
+}
+
+// x·10^places rounded half away from zero (x ≥ 0), in exact arithmetic.
+void RoundUnits(mpz_t out, mpfr_srcptr x, long places) {
+    mpz_t scale;
+    mpz_init(scale);
+    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(std::labs(places)));
+    mpfr_t scaled, half;
+    // Enough bits to hold x·10^places exactly.
+    mpfr_init2(scaled, mpfr_get_prec(x) + static_cast<mpfr_prec_t>(mpz_sizeinbase(scale, 2)) + 2);
+    mpfr_init2(half, 2);
+    if (places >= 0) {
+        mpfr_mul_z(scaled, x, scale, MPFR_RNDN);  // exact
+        mpfr_set_d(half, 0.5, MPFR_RNDN);
+        // Rounded down, the sum keeps its whole part: ⌊RNDD(y + ½)⌋ = ⌊y + ½⌋.
+        mpfr_add(scaled, scaled, half, MPFR_RNDD);
+        mpfr_get_z(out, scaled, MPFR_RNDD);
+    } else {
+        // x / 10^k + 1/2 rounded down = floor((x + 10^k/2) / 10^k)
+        mpfr_t shifted;
+        mpfr_init2(shifted, mpfr_get_prec(x) + static_cast<mpfr_prec_t>(mpz_sizeinbase(scale, 2)) + 2);
+        mpz_t halfScale;
+        mpz_init(halfScale);
+        mpz_fdiv_q_ui(halfScale, scale, 2);
+        mpfr_add_z(shifted, x, halfScale, MPFR_RNDD);
+        mpfr_get_z(out, shifted, MPFR_RNDD);
+        mpz_fdiv_q(out, out, scale);
+        mpz_clear(halfScale);
+        mpfr_clear(shifted);
+    }
+    mpfr_clears(scaled, half, static_cast<mpfr_ptr>(nullptr));
+    mpz_clear(scale);
+}
+
+// ⌊log10 x⌋ for x > 0.
+long DecimalExponent(mpfr_srcptr x) {
+    mpfr_t l;
+    mpfr_init2(l, 64);
+    mpfr_log10(l, x, MPFR_RNDD);
+    mpfr_floor(l, l);
+    const long e = mpfr_get_si(l, MPFR_RNDD);
+    mpfr_clear(l);
+    return e;
+}
+
+}  // namespace
+
+struct AnyPairTriangle::State {
+    GivenValue first, second;
+    any_pair::Route route;
+    std::array<Interval, kQuantityCount> values;  // at kFirstBits
+
+    // The first answer decide gives, from the enclosures at more and more bits; at the
+    // last, what it says for the upper end (a value that close to a tie is the tie).
+    template <class Decide>
+    auto Decided(Quantity quantity, Decide decide) const {
+        const Interval* v = &values[any_pair::Index(quantity)];
+        std::array<Interval, kQuantityCount> finer;
+        for (mpfr_prec_t bits = kFirstBits;; bits *= 2) {
+            if (bits > kFirstBits) {
+                const Precision precision(bits);
+                any_pair::Checks checks;
+                finer = Compute(route, first, second, checks);
+                v = &finer[any_pair::Index(quantity)];
+            }
+            auto lo = decide(v->lo()), hi = decide(v->hi());
+            if (lo == hi || bits >= kLastBits) return hi;
+        }
+    }
+};
+
+AnyPairTriangle::AnyPairTriangle(std::unique_ptr<State> state) : state_(std::move(state)) {}
+AnyPairTriangle::AnyPairTriangle(AnyPairTriangle&&) noexcept = default;
+AnyPairTriangle& AnyPairTriangle::operator=(AnyPairTriangle&&) noexcept = default;
+AnyPairTriangle::~AnyPairTriangle() = default;
+
+const GivenValue& AnyPairTriangle::First() const { return state_->first; }
+const GivenValue& AnyPairTriangle::Second() const { return state_->second; }
+bool AnyPairTriangle::MirrorImages() const { return state_->route.kind == PairKind::MirrorImages; }
+
+AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const GivenValue& second) {
+    Outcome out;
+    const auto refuse = [&out](Refusal refusal, std::string reason) {
+        out.refusal = refusal;
+        out.reason = std::move(reason);
+        return std::move(out);
+    };
+    const any_pair::Route route = any_pair::RouteOf(first.quantity, second.quantity);
+    const std::string one = QuantityName(first.quantity), other = QuantityName(second.quantity);
+    if (route.kind == PairKind::SameQuantity) return refuse(Refusal::SameQuantity, one + " is given twice");
+    if (route.kind == PairKind::NeverDetermined) {
+        if (IsAngle(first.quantity))
+            return refuse(Refusal::NeverDetermined,
+                          "alpha and beta fix only the shape (alpha + beta = 90 degrees), never the size");
+        return refuse(Refusal::NeverDetermined, "c and R say the same thing twice: R is always c/2");
+    }
+    for (const GivenValue* given : {&first, &second}) {
+        const std::string name = QuantityName(given->quantity);
+        if (!DecimalInterval(given->value)) return refuse(Refusal::NotANumber, name + " = " + given->value + " is no number");
+        if (!given->tolerance.empty()) {
+            const std::optional<Interval> tolerance = DecimalInterval(given->tolerance);
+            if (!tolerance) return refuse(Refusal::NotANumber, "the tolerance of " + name + " is no number");
+            if (mpfr_sgn(tolerance->lo()) < 0) return refuse(Refusal::OutOfRange, "the tolerance of " + name + " is below 0");
+        }
+    }
+    auto state = std::make_unique<State>(State{first, second, route, {}});
+    for (mpfr_prec_t bits = kFirstBits;; bits *= 2) {
+        const Precision precision(bits);
+        any_pair::Checks checks;
+        std::array<Interval, kQuantityCount> values = Compute(route, first, second, checks);
+        const bool last = bits >= kLastBits / 4;
+        // Undecided at the last precision: the givens meet a condition's edge exactly, which
+        // an isosceles triangle may do, nothing else.
+        if (checks.state < 0 || (checks.state == 0 && last && (checks.undecidedStrict || checks.outOfRange)))
+            return refuse(checks.outOfRange ? Refusal::OutOfRange : Refusal::NoTriangle,
+                          NoTriangleReason(first, second, checks));
+        if (checks.state > 0 || last) {
+            if (bits == kFirstBits) {
+                state->values = std::move(values);
+            } else {
+                const Precision first128(kFirstBits);
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    Interval coarse;
+                    mpfi_set(coarse.get(), values[i].get());  // rounds outward
+                    state->values[i] = std::move(coarse);
+                }
+            }
+            break;
+        }
+    }
+    out.triangle = AnyPairTriangle(std::move(state));
+    return out;
+}
+
+std::string AnyPairTriangle::Fixed(Quantity quantity, int places) const {
+    return state_->Decided(quantity, [places](mpfr_srcptr x) {
+        mpz_t n;
+        mpz_init(n);
+        RoundUnits(n, x, places);
+        std::string text = UnitsText(n, places);
+        mpz_clear(n);
+        return text;
+    });
+}
+
+std::string AnyPairTriangle::Significant(Quantity quantity, int digits) const {
+    return state_->Decided(quantity, [digits](mpfr_srcptr x) {
+        if (mpfr_zero_p(x)) return std::string("0");
+        long places = digits - 1 - DecimalExponent(x);
+        mpz_t n, limit;
+        mpz_inits(n, limit, nullptr);
+        RoundUnits(n, x, places);
+        mpz_ui_pow_ui(limit, 10, static_cast<unsigned long>(digits));
+        if (mpz_cmp(n, limit) >= 0) {  // rounded up to the next power of ten
+            --places;
+            RoundUnits(n, x, places);
+        }
+        std::string text = UnitsText(n, places);
+        mpz_clears(n, limit, nullptr);
+        return text;
+    });
+}
+
+Extended AnyPairTriangle::Value(Quantity quantity) const {
+    return state_->Decided(quantity, [](mpfr_srcptr x) { return mpfr_get_ld(x, MPFR_RNDN); });
+}
+
+}  // namespace trigolo

@@ -1,0 +1,89 @@
+#pragma once
+// A right triangle from any two of twelve quantities, each given as a decimal text read
+// exactly. The results are the true values: every text it writes is the true value
+// correctly rounded (interval arithmetic over MPFR, with more bits until the rounding is
+// certain). Pairs that fix no triangle are refused with the reason.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/extended.h"
+
+namespace trigolo {
+
+// The twelve: legs a, b; hypotenuse c; height h on c; angles alpha (opposite a) and beta in
+// degrees; p and q, the segments of c next to a and next to b (p = a²/c, q = b²/c); area;
+// perimeter; r, the inradius; R, the circumradius.
+enum class Quantity { A, B, C, H, Alpha, Beta, P, Q, Area, Perimeter, Inradius, Circumradius };
+inline constexpr int kQuantityCount = 12;
+inline constexpr std::array<Quantity, kQuantityCount> kQuantities = {
+    Quantity::A,     Quantity::B, Quantity::C, Quantity::H,    Quantity::Alpha,     Quantity::Beta,
+    Quantity::P,     Quantity::Q, Quantity::Area, Quantity::Perimeter, Quantity::Inradius, Quantity::Circumradius};
+
+// "a", "b", "c", "h", "alpha", "beta", "p", "q", "area", "perimeter", "r", "R".
+const char* QuantityName(Quantity quantity);
+// The quantity of a name as QuantityName writes it; none for any other text.
+std::optional<Quantity> QuantityNamed(std::string_view name);
+inline bool IsAngle(Quantity quantity) { return quantity == Quantity::Alpha || quantity == Quantity::Beta; }
+
+// What a pair of quantities fixes, whatever their values.
+enum class PairKind {
+    Unique,           // one triangle
+    MirrorImages,     // two triangles that are mirror images; a is taken as the longer leg
+    NeverDetermined,  // the two say one thing twice (two angles; c and R = c/2)
+    SameQuantity,     // the same quantity twice
+};
+PairKind KindOfPair(Quantity first, Quantity second);
+
+enum class Refusal {
+    None,
+    SameQuantity,
+    NeverDetermined,
+    NotANumber,     // a value or tolerance is no decimal number
+    OutOfRange,     // a length not above 0, an angle not between 0 and 90 degrees, a tolerance below 0
+    NoTriangle,     // no right triangle has these two values
+};
+
+struct GivenValue {
+    Quantity quantity;
+    std::string value;      // a decimal text ("3.6", "1e-3")
+    std::string tolerance;  // empty for none; else a decimal text ≥ 0: value ± tolerance
+};
+
+class AnyPairTriangle {
+public:
+    struct Outcome;
+    static Outcome Solve(const GivenValue& first, const GivenValue& second);
+
+    AnyPairTriangle(AnyPairTriangle&&) noexcept;
+    AnyPairTriangle& operator=(AnyPairTriangle&&) noexcept;
+    ~AnyPairTriangle();
+
+    const GivenValue& First() const;
+    const GivenValue& Second() const;
+    // Two mirror images fit the givens; the results take a as the longer leg.
+    bool MirrorImages() const;
+
+    // The true value rounded half away from zero to a number of decimal places ("5.0000").
+    std::string Fixed(Quantity quantity, int places) const;
+    // The true value rounded half away from zero to significant digits, written without an
+    // exponent ("3.600000000000000000").
+    std::string Significant(Quantity quantity, int digits) const;
+    // The true value rounded to the nearest extended number.
+    Extended Value(Quantity quantity) const;
+
+private:
+    struct State;
+    explicit AnyPairTriangle(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+struct AnyPairTriangle::Outcome {
+    std::optional<AnyPairTriangle> triangle;
+    Refusal refusal = Refusal::None;
+    std::string reason;  // English, with the values, when refused
+};
+
+}  // namespace trigolo

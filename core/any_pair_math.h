@@ -1,0 +1,259 @@
+#pragma once
+// The mathematics of every pair of the twelve quantities, written once for both enclosure
+// types: Interval for the true values (and a box's corners), Differential for where a result
+// is monotone over a box of givens. Only core/any_pair.cpp and core/bounds.cpp include it.
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "core/any_pair.h"
+#include "core/interval.h"
+
+namespace trigolo::any_pair {
+
+using enclosure::Differential;
+using enclosure::Interval;
+
+inline std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
+
+// An exact decimal text ("3.6", "1e-3") as the interval of its bounds; none for anything else.
+std::optional<Interval> DecimalInterval(std::string_view text);
+
+// Mirror image: a and b, alpha and beta, p and q change places; the rest stay.
+Quantity Mirror(Quantity q);
+
+// Which pair of the table computes a given pair, and how.
+struct Route {
+    Quantity x, y;          // the table's pair, x before y in the order of the twelve
+    bool mirrored = false;  // the table's pair is the mirror image of the given one
+    bool swapped = false;   // the first given is y
+    PairKind kind = PairKind::Unique;
+};
+Route RouteOf(Quantity first, Quantity second);
+
+// The conditions a pair's values must meet, checked on enclosures: each holds everywhere,
+// fails everywhere or is undecided over what the enclosures hold.
+struct Checks {
+    int state = 1;  // 1 holds, 0 undecided, -1 fails
+    bool undecidedStrict = false;
+    const char* why = nullptr;                // the first condition that failed (or is undecided)
+    std::optional<Quantity> outOfRange;       // a given not above 0, or an angle not below 90
+    void Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range = {});
+};
+
+// The three pairs whose second segment q comes from an equation without a closed form that
+// this code uses: p with the area, the perimeter or the inradius.
+enum class RootKind { Area, Perimeter, Inradius };
+// q over the givens' enclosures (q falls as p grows and rises with the other), rounded outward.
+Interval RootQ(RootKind kind, const Interval& p, const Interval& target);
+Differential RootQ(RootKind kind, const Differential& p, const Differential& target);
+
+// The area, perimeter or inradius of the triangle with segments p and q.
+template <class T>
+T RootFunction(RootKind kind, const T& p, const T& q) {
+    const T c = p + q;
+    switch (kind) {
+        case RootKind::Area: return c * Sqrt(p * q) / T::Const(2);
+        case RootKind::Perimeter: return c + Sqrt(p * c) + Sqrt(q * c);
+        case RootKind::Inradius: {
+            const T rootC = Sqrt(c);
+            return rootC * Sqrt(p * q) / (rootC + Sqrt(p) + Sqrt(q));
+        }
+    }
+    return c;
+}
+
+template <class T>
+struct Legs {
+    T a, b;
+};
+
+constexpr int Code(Quantity x, Quantity y) { return static_cast<int>(x) * 12 + static_cast<int>(y); }
+
+template <class T>
+Legs<T> FromSegments(const T& p, const T& q) {
+    const T c = p + q;
+    return {Sqrt(p * c), Sqrt(q * c)};
+}
+
+// The two mirror images from c and h: a + b = √(c(c + 2h)), a − b = √(c(c − 2h)), a the longer.
+template <class T>
+Legs<T> FromHypotenuseAndHeight(const T& c, const T& h, Checks& checks, const char* why) {
+    checks.Need(h.value(), true, why);
+    checks.Need((c - 2 * h).value(), false, why);
+    const T sum = Sqrt(c * (c + 2 * h)), difference = Sqrt(c * (c - 2 * h));
+    const T a = (sum + difference) / T::Const(2);
+    return {a, c * h / a};
+}
+
+template <class T>
+Legs<T> FromAngleAndHypotenuse(const T& alpha, const T& c) {
+    return {c * SinDeg(alpha), c * CosDeg(alpha)};
+}
+
+// The legs of the table's pair (x, y), each formula in a form that does not cancel.
+template <class T>
+Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& checks) {
+    using Q = Quantity;
+    const T two = T::Const(2);
+    switch (Code(qx, qy)) {
+        case Code(Q::A, Q::B): return {x, y};
+        case Code(Q::A, Q::C):
+            checks.Need((y - x).value(), true, "c must be longer than a");
+            return {x, Sqrt((y - x) * (y + x))};
+        case Code(Q::A, Q::H): {
+            checks.Need((x - y).value(), true, "h must be shorter than a");
+            return {x, x * y / Sqrt((x - y) * (x + y))};
+        }
+        case Code(Q::A, Q::Alpha): return {x, x / TanDeg(y)};
+        case Code(Q::A, Q::Beta): return {x, x * TanDeg(y)};
+        case Code(Q::A, Q::P):  // b = a·√(a² − p²) / p
+            checks.Need((x - y).value(), true, "p must be shorter than a");
+            return {x, x * Sqrt((x - y) * (x + y)) / y};
+        case Code(Q::A, Q::Q): {  // c² − q·c − a² = 0
+            const T c = (y + Sqrt(y * y + 4 * (x * x))) / two;
+            return {x, Sqrt(y * c)};
+        }
+        case Code(Q::A, Q::Area): return {x, two * y / x};
+        case Code(Q::A, Q::Perimeter):  // c + b = P − a, c − b = a² / (P − a)
+            checks.Need((y - 2 * x).value(), true, "the perimeter must be more than twice a");
+            return {x, y * (y - 2 * x) / (two * (y - x))};
+        case Code(Q::A, Q::Inradius):  // c − b = a − 2r, c + b = a² / (a − 2r)
+            checks.Need((x - 2 * y).value(), true, "r must be less than half of a");
+            return {x, two * y * (x - y) / (x - 2 * y)};
+        case Code(Q::A, Q::Circumradius):
+            checks.Need((2 * y - x).value(), true, "a must be shorter than the diameter 2R");
+            return {x, Sqrt((2 * y - x) * (2 * y + x))};
+        case Code(Q::C, Q::H): return FromHypotenuseAndHeight(x, y, checks, "h can be at most half of c");
+        case Code(Q::C, Q::Alpha): return FromAngleAndHypotenuse(y, x);
+        case Code(Q::C, Q::P):
+            checks.Need((x - y).value(), true, "p must be shorter than c");
+            return {Sqrt(y * x), Sqrt((x - y) * x)};
+        case Code(Q::C, Q::Area):
+            return FromHypotenuseAndHeight(x, two * y / x, checks, "the area can be at most c²/4");
+        case Code(Q::C, Q::Perimeter): {  // a + b = P − c, a·b = P(P − 2c)/2
+            const char* why = "the perimeter must be more than 2c and at most (1 + √2)·c";
+            checks.Need((y - 2 * x).value(), true, why);
+            return FromHypotenuseAndHeight(x, y * (y - 2 * x) / (two * x), checks, why);
+        }
+        case Code(Q::C, Q::Inradius):  // a + b = c + 2r, a·b = 2r(c + r)
+            return FromHypotenuseAndHeight(x, two * y * (x + y) / x, checks, "r can be at most (√2 − 1)·c/2");
+        case Code(Q::H, Q::Alpha): return {x / CosDeg(y), x / SinDeg(y)};
+        case Code(Q::H, Q::P): return FromSegments(y, x * x / y);
+        case Code(Q::H, Q::Area): return FromHypotenuseAndHeight(two * y / x, x, checks, "the area must be at least h²");
+        case Code(Q::H, Q::Perimeter):  // (P − c)² = c² + 2ch
+            return FromHypotenuseAndHeight(y * y / (two * (y + x)), x, checks,
+                                           "h can be at most (√2 − 1)·perimeter/2");
+        case Code(Q::H, Q::Inradius): {  // (c + 2r)² = c² + 2ch
+            const char* why = "h must be more than 2r and at most (1 + √2)·r";
+            checks.Need((x - 2 * y).value(), true, why);
+            return FromHypotenuseAndHeight(two * y * y / (x - 2 * y), x, checks, why);
+        }
+        case Code(Q::H, Q::Circumradius): return FromHypotenuseAndHeight(2 * y, x, checks, "h can be at most R");
+        case Code(Q::Alpha, Q::P): {  // p = a² / c = a·sin α
+            const T a = y / SinDeg(x);
+            return {a, a / TanDeg(x)};
+        }
+        case Code(Q::Alpha, Q::Q): {  // q = b·cos α
+            const T b = y / CosDeg(x);
+            return {b * TanDeg(x), b};
+        }
+        case Code(Q::Alpha, Q::Area): {  // area = b²·tan α / 2
+            const T tangent = TanDeg(x);
+            const T b = Sqrt(two * y / tangent);
+            return {b * tangent, b};
+        }
+        case Code(Q::Alpha, Q::Perimeter):
+            return FromAngleAndHypotenuse(x, y / (T::Const(1) + SinDeg(x) + CosDeg(x)));
+        case Code(Q::Alpha, Q::Inradius): {  // r = a·b / (a + b + c)
+            const T sine = SinDeg(x), cosine = CosDeg(x);
+            return FromAngleAndHypotenuse(x, y * (T::Const(1) + sine + cosine) / (sine * cosine));
+        }
+        case Code(Q::Alpha, Q::Circumradius): return FromAngleAndHypotenuse(x, 2 * y);
+        case Code(Q::P, Q::Q): return FromSegments(x, y);
+        case Code(Q::P, Q::Area): return FromSegments(x, RootQ(RootKind::Area, x, y));
+        case Code(Q::P, Q::Perimeter):
+            checks.Need((y - 2 * x).value(), true, "the perimeter must be more than twice p");
+            return FromSegments(x, RootQ(RootKind::Perimeter, x, y));
+        case Code(Q::P, Q::Inradius): return FromSegments(x, RootQ(RootKind::Inradius, x, y));
+        case Code(Q::P, Q::Circumradius):
+            checks.Need((2 * y - x).value(), true, "p must be shorter than the diameter 2R");
+            return {Sqrt(x * (2 * y)), Sqrt((2 * y - x) * (2 * y))};
+        case Code(Q::Area, Q::Perimeter): {  // c = (P² − 4·area) / 2P
+            const char* why = "the area can be at most (3 − 2√2)·perimeter²/4";
+            const T c = (y * y - 4 * x) / (two * y);
+            checks.Need(c.value(), true, why);
+            return FromHypotenuseAndHeight(c, two * x / c, checks, why);
+        }
+        case Code(Q::Area, Q::Inradius): {  // perimeter = 2·area / r
+            const char* why = "the area must be at least (3 + 2√2)·r²";
+            const T perimeter = two * x / y;
+            const T c = (perimeter * perimeter - 4 * x) / (two * perimeter);
+            checks.Need(c.value(), true, why);
+            return FromHypotenuseAndHeight(c, two * x / c, checks, why);
+        }
+        case Code(Q::Area, Q::Circumradius): return FromHypotenuseAndHeight(2 * y, x / y, checks, "the area can be at most R²");
+        case Code(Q::Perimeter, Q::Inradius): {  // c = P/2 − r, h = r·P / c
+            const char* why = "r can be at most (3 − 2√2)·perimeter/2";
+            const T c = x / two - y;
+            checks.Need(c.value(), true, why);
+            return FromHypotenuseAndHeight(c, y * x / c, checks, why);
+        }
+        case Code(Q::Perimeter, Q::Circumradius): {
+            const char* why = "the perimeter must be more than 4R and at most 2(1 + √2)·R";
+            checks.Need((x - 4 * y).value(), true, why);
+            return FromHypotenuseAndHeight(2 * y, x * (x - 4 * y) / (4 * y), checks, why);
+        }
+        case Code(Q::Inradius, Q::Circumradius):
+            return FromHypotenuseAndHeight(2 * y, x * (2 * y + x) / y, checks, "r can be at most (√2 − 1)·R");
+        default: break;
+    }
+    checks.state = -1;
+    return {x, y};
+}
+
+// All twelve from the givens (in the order given), by the table's pair.
+template <class T>
+std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const T& second, Checks& checks) {
+    const T& x = route.swapped ? second : first;
+    const T& y = route.swapped ? first : second;
+    for (const auto& [quantity, value] : {std::pair{route.x, &x}, std::pair{route.y, &y}}) {
+        checks.Need(value->value(), true, "", quantity);
+        if (IsAngle(quantity)) checks.Need((90 - *value).value(), true, "", quantity);
+    }
+    const Legs<T> legs = TableLegs(route.x, route.y, x, y, checks);
+    const T &a = legs.a, &b = legs.b;
+    std::array<T, kQuantityCount> v;
+    const T c = Sqrt(a * a + b * b), ab = a * b;
+    v[Index(Quantity::A)] = a;
+    v[Index(Quantity::B)] = b;
+    v[Index(Quantity::C)] = c;
+    v[Index(Quantity::H)] = ab / c;
+    v[Index(Quantity::Alpha)] = Atan2Deg(a, b);
+    v[Index(Quantity::Beta)] = Atan2Deg(b, a);
+    v[Index(Quantity::P)] = a * a / c;
+    v[Index(Quantity::Q)] = b * b / c;
+    v[Index(Quantity::Area)] = ab / T::Const(2);
+    v[Index(Quantity::Perimeter)] = a + b + c;
+    v[Index(Quantity::Inradius)] = ab / (a + b + c);
+    v[Index(Quantity::Circumradius)] = c / T::Const(2);
+    // The givens stand as given, and what follows from one of them alone.
+    v[Index(route.x)] = x;
+    v[Index(route.y)] = y;
+    for (const Quantity q : {route.x, route.y}) {
+        const T& given = v[Index(q)];
+        if (q == Quantity::Alpha) v[Index(Quantity::Beta)] = 90 - given;
+        if (q == Quantity::Beta) v[Index(Quantity::Alpha)] = 90 - given;
+        if (q == Quantity::C) v[Index(Quantity::Circumradius)] = given / T::Const(2);
+        if (q == Quantity::Circumradius) v[Index(Quantity::C)] = 2 * given;
+    }
+    if (route.mirrored) {
+        for (const auto& [one, other] : {std::pair{Quantity::A, Quantity::B}, std::pair{Quantity::Alpha, Quantity::Beta},
+                                         std::pair{Quantity::P, Quantity::Q}})
+            std::swap(v[Index(one)], v[Index(other)]);
+    }
+    return v;
+}
+
+}  // namespace trigolo::any_pair

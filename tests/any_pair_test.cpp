@@ -1,0 +1,202 @@
+// The any-two-values solver against triangles made from their legs at 1024 bits, and its
+// refusals.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <random>
+#include <string>
+
+#include "core/any_pair.h"
+
+namespace trigolo {
+namespace {
+
+// The twelve of the triangle with legs a and b, straight from their definitions.
+class Reference {
+public:
+    Reference(double a, double b) {
+        for (auto& v : v_) mpfr_init2(v, 1024);
+        mpfr_t pi;
+        mpfr_init2(pi, 1024);
+        mpfr_const_pi(pi, MPFR_RNDN);
+        mpfr_ptr A = at(Quantity::A), B = at(Quantity::B), C = at(Quantity::C);
+        mpfr_set_d(A, a, MPFR_RNDN);
+        mpfr_set_d(B, b, MPFR_RNDN);
+        mpfr_hypot(C, A, B, MPFR_RNDN);
+        mpfr_mul(at(Quantity::Area), A, B, MPFR_RNDN);
+        mpfr_div(at(Quantity::H), at(Quantity::Area), C, MPFR_RNDN);
+        mpfr_div_ui(at(Quantity::Area), at(Quantity::Area), 2, MPFR_RNDN);
+        mpfr_atan2(at(Quantity::Alpha), A, B, MPFR_RNDN);
+        mpfr_atan2(at(Quantity::Beta), B, A, MPFR_RNDN);
+        for (const Quantity angle : {Quantity::Alpha, Quantity::Beta}) {
+            mpfr_mul_ui(at(angle), at(angle), 180, MPFR_RNDN);
+            mpfr_div(at(angle), at(angle), pi, MPFR_RNDN);
+        }
+        mpfr_sqr(at(Quantity::P), A, MPFR_RNDN);
+        mpfr_div(at(Quantity::P), at(Quantity::P), C, MPFR_RNDN);
+        mpfr_sqr(at(Quantity::Q), B, MPFR_RNDN);
+        mpfr_div(at(Quantity::Q), at(Quantity::Q), C, MPFR_RNDN);
+        mpfr_add(at(Quantity::Perimeter), A, B, MPFR_RNDN);
+        mpfr_sub(at(Quantity::Inradius), at(Quantity::Perimeter), C, MPFR_RNDN);
+        mpfr_div_ui(at(Quantity::Inradius), at(Quantity::Inradius), 2, MPFR_RNDN);
+        mpfr_add(at(Quantity::Perimeter), at(Quantity::Perimeter), C, MPFR_RNDN);
+        mpfr_div_ui(at(Quantity::Circumradius), C, 2, MPFR_RNDN);
+        mpfr_clear(pi);
+    }
+    ~Reference() {
+        for (auto& v : v_) mpfr_clear(v);
+    }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    mpfr_ptr at(Quantity q) { return v_[static_cast<std::size_t>(q)]; }
+    // With 19 significant digits as the solver writes them, or 40 for a given's text.
+    std::string Digits(Quantity q, int digits) {
+        char* text = nullptr;
+        mpfr_asprintf(&text, "%.*Re", digits - 1, at(q));
+        std::string out(text);
+        mpfr_free_str(text);
+        return out;
+    }
+
+private:
+    std::array<mpfr_t, kQuantityCount> v_;
+};
+
+// A plain decimal text in the form "d.ddd…e±x", to compare with the reference's.
+std::string Scientific(const std::string& plain) {
+    std::string digits;
+    long pointAt = -1, firstDigit = -1;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] == '.') {
+            pointAt = static_cast<long>(digits.size());
+            continue;
+        }
+        if (firstDigit < 0 && plain[i] == '0') {
+            digits.push_back('0');
+            continue;
+        }
+        if (firstDigit < 0) firstDigit = static_cast<long>(digits.size());
+        digits.push_back(plain[i]);
+    }
+    if (pointAt < 0) pointAt = static_cast<long>(digits.size());
+    const std::string significant = digits.substr(static_cast<std::size_t>(firstDigit));
+    const long exponent = pointAt - firstDigit - 1;
+    char e[32];
+    std::snprintf(e, sizeof e, "e%+03ld", exponent);
+    return significant.substr(0, 1) + "." + significant.substr(1) + e;
+}
+
+TEST(AnyPairTest, EverySolvablePairGivesBackTheOtherTenCorrectlyRounded) {
+    std::mt19937_64 random(28);
+    std::uniform_real_distribution<double> exponent(-3, 4), ratio(-1.2, 1.2);
+    int solved = 0;
+    for (int round = 0; round < 12; ++round) {
+        const double a = std::pow(10.0, exponent(random));
+        Reference truth(a, a * std::pow(10.0, ratio(random)));
+        // The same triangle as its mirror image, for pairs that take a as the longer leg.
+        const bool aShorter = mpfr_less_p(truth.at(Quantity::A), truth.at(Quantity::B));
+        for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+            for (std::size_t j = i + 1; j < kQuantities.size(); ++j) {
+                const Quantity x = kQuantities[i], y = kQuantities[j];
+                const AnyPairTriangle::Outcome outcome =
+                    AnyPairTriangle::Solve({x, truth.Digits(x, 40), ""}, {y, truth.Digits(y, 40), ""});
+                const PairKind kind = KindOfPair(x, y);
+                SCOPED_TRACE(std::string(QuantityName(x)) + " & " + QuantityName(y));
+                if (kind == PairKind::NeverDetermined) {
+                    EXPECT_EQ(outcome.refusal, Refusal::NeverDetermined);
+                    EXPECT_FALSE(outcome.reason.empty());
+                    continue;
+                }
+                ASSERT_TRUE(outcome.triangle) << outcome.reason;
+                EXPECT_EQ(outcome.triangle->MirrorImages(), kind == PairKind::MirrorImages);
+                for (const Quantity q : kQuantities) {
+                    Quantity same = q;
+                    if (kind == PairKind::MirrorImages && aShorter) {
+                        if (q == Quantity::A) same = Quantity::B;
+                        if (q == Quantity::B) same = Quantity::A;
+                        if (q == Quantity::Alpha) same = Quantity::Beta;
+                        if (q == Quantity::Beta) same = Quantity::Alpha;
+                        if (q == Quantity::P) same = Quantity::Q;
+                        if (q == Quantity::Q) same = Quantity::P;
+                    }
+                    EXPECT_EQ(Scientific(outcome.triangle->Significant(q, 19)), truth.Digits(same, 19))
+                        << QuantityName(q);
+                }
+                ++solved;
+            }
+        }
+    }
+    EXPECT_EQ(solved, 12 * 64);
+}
+
+TEST(AnyPairTest, ExactTextsAndTies) {
+    struct Row {
+        GivenValue first, second;
+        Quantity quantity;
+        int places;
+        const char* text;
+    };
+    const Row rows[] = {
+        {{Quantity::P, "3.6", ""}, {Quantity::Q, "6.4", ""}, Quantity::A, 4, "6.0000"},
+        {{Quantity::P, "3.6", ""}, {Quantity::Q, "6.4", ""}, Quantity::H, 4, "4.8000"},
+        {{Quantity::Area, "6", ""}, {Quantity::Perimeter, "12", ""}, Quantity::A, 4, "4.0000"},
+        {{Quantity::Inradius, "1", ""}, {Quantity::A, "3", ""}, Quantity::C, 4, "5.0000"},
+        {{Quantity::P, "1.8", ""}, {Quantity::Area, "6", ""}, Quantity::B, 4, "4.0000"},
+        {{Quantity::P, "1.8", ""}, {Quantity::Perimeter, "12", ""}, Quantity::C, 19, "5.000000000000000000"},
+        {{Quantity::Q, "3.2", ""}, {Quantity::Inradius, "1", ""}, Quantity::A, 4, "3.0000"},
+        // c·sin 30° is c/2 exactly: an exact tie, rounded half away from zero.
+        {{Quantity::C, "0.0001", ""}, {Quantity::Alpha, "30", ""}, Quantity::A, 4, "0.0001"},
+        {{Quantity::A, "0.00003", ""}, {Quantity::B, "0.00004", ""}, Quantity::Circumradius, 4, "0.0000"},
+        {{Quantity::A, "0.03125", ""}, {Quantity::B, "1", ""}, Quantity::A, 4, "0.0313"},
+        {{Quantity::A, "999.99995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "999.9999500000000000"},
+        {{Quantity::A, "9.9999999999999999995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "10.00000000000000000"},
+    };
+    for (const Row& row : rows) {
+        const AnyPairTriangle::Outcome outcome = AnyPairTriangle::Solve(row.first, row.second);
+        ASSERT_TRUE(outcome.triangle) << outcome.reason;
+        const std::string text = row.places == 19 ? outcome.triangle->Significant(row.quantity, 19)
+                                                  : outcome.triangle->Fixed(row.quantity, row.places);
+        EXPECT_EQ(text, row.text) << QuantityName(row.quantity) << " from " << row.first.value << ", "
+                                  << row.second.value;
+    }
+}
+
+TEST(AnyPairTest, RefusalsSayWhy) {
+    struct Row {
+        GivenValue first, second;
+        Refusal refusal;
+        const char* says;
+    };
+    const Row rows[] = {
+        {{Quantity::Alpha, "30", ""}, {Quantity::Beta, "60", ""}, Refusal::NeverDetermined, "shape"},
+        {{Quantity::Circumradius, "2.5", ""}, {Quantity::C, "5", ""}, Refusal::NeverDetermined, "R is always c/2"},
+        {{Quantity::A, "3", ""}, {Quantity::A, "4", ""}, Refusal::SameQuantity, "a is given twice"},
+        {{Quantity::A, "5", ""}, {Quantity::C, "4", ""}, Refusal::NoTriangle, "a = 5 and c = 4: c must be longer"},
+        {{Quantity::A, "5", ""}, {Quantity::C, "5", ""}, Refusal::NoTriangle, "c must be longer than a"},
+        {{Quantity::C, "5", ""}, {Quantity::H, "2.6", ""}, Refusal::NoTriangle, "at most half of c"},
+        {{Quantity::Area, "10", ""}, {Quantity::Perimeter, "12", ""}, Refusal::NoTriangle, "perimeter²"},
+        {{Quantity::Perimeter, "6", ""}, {Quantity::A, "3", ""}, Refusal::NoTriangle, "more than twice a"},
+        {{Quantity::P, "2", ""}, {Quantity::Perimeter, "3.9", ""}, Refusal::NoTriangle, "more than twice p"},
+        {{Quantity::H, "2", ""}, {Quantity::Inradius, "1", ""}, Refusal::NoTriangle, "more than 2r"},
+        {{Quantity::Inradius, "1", ""}, {Quantity::Circumradius, "2", ""}, Refusal::NoTriangle, "(√2 − 1)·R"},
+        {{Quantity::Alpha, "90", ""}, {Quantity::A, "1", ""}, Refusal::OutOfRange, "alpha must lie between 0 and 90"},
+        {{Quantity::A, "-1", ""}, {Quantity::Area, "1", ""}, Refusal::OutOfRange, "a must be more than 0"},
+        {{Quantity::A, "x", ""}, {Quantity::Area, "1", ""}, Refusal::NotANumber, "a = x is no number"},
+        {{Quantity::A, "1", "-0.1"}, {Quantity::Area, "1", ""}, Refusal::OutOfRange, "tolerance of a"},
+    };
+    for (const Row& row : rows) {
+        const AnyPairTriangle::Outcome outcome = AnyPairTriangle::Solve(row.first, row.second);
+        EXPECT_FALSE(outcome.triangle);
+        EXPECT_EQ(outcome.refusal, row.refusal) << outcome.reason;
+        EXPECT_NE(outcome.reason.find(row.says), std::string::npos) << outcome.reason;
+    }
+    // The edge that an isosceles triangle meets is no refusal.
+    const AnyPairTriangle::Outcome isosceles =
+        AnyPairTriangle::Solve({Quantity::C, "0.3", ""}, {Quantity::H, "0.15", ""});
+    ASSERT_TRUE(isosceles.triangle) << isosceles.reason;
+    EXPECT_EQ(isosceles.triangle->Fixed(Quantity::Alpha, 9), "45.000000000");
+}
+
+}  // namespace
+}  // namespace trigolo
