@@ -4,6 +4,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace trigolo {
 
 namespace {
-constexpr std::array<const char*, kQuantityCount> kNames = {"a", "b", "c",         "h",         "alpha", "beta",
+constexpr std::array<const char*, kQuantityCount> kNames = {"a", "b", "c",    "h",         "alpha", "beta",
                                                             "p", "q", "area", "perimeter", "r",     "R"};
 }  // namespace
 
@@ -71,23 +72,18 @@ Route RouteOf(Quantity first, Quantity second) {
     route.swapped = Index(x) > Index(y);
     if (route.swapped) std::swap(x, y);
     route.x = x, route.y = y;
-    if (x == y)
-        route.kind = PairKind::SameQuantity;
+    if (x == y) route.kind = PairKind::SameQuantity;
     else if ((x == Quantity::Alpha && y == Quantity::Beta) || (x == Quantity::C && y == Quantity::Circumradius))
         route.kind = PairKind::NeverDetermined;
-    else if (Side(x) == 0 && Side(y) == 0)
-        route.kind = PairKind::MirrorImages;
+    else if (Side(x) == 0 && Side(y) == 0) route.kind = PairKind::MirrorImages;
     return route;
 }
 
 void Checks::Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range) {
     int s = 0;
-    if (!value.Valid())
-        s = 0;
-    else if (strict ? mpfr_sgn(value.lo()) > 0 : mpfr_sgn(value.lo()) >= 0)
-        s = 1;
-    else if (strict ? mpfr_sgn(value.hi()) <= 0 : mpfr_sgn(value.hi()) < 0)
-        s = -1;
+    if (!value.Valid()) s = 0;
+    else if (strict ? mpfr_sgn(value.lo()) > 0 : mpfr_sgn(value.lo()) >= 0) s = 1;
+    else if (strict ? mpfr_sgn(value.hi()) <= 0 : mpfr_sgn(value.hi()) < 0) s = -1;
     if (s == 0 && strict) undecidedStrict = true;
     if (s < state) {
         state = s;
@@ -121,6 +117,63 @@ Interval ZeroToInfinity() {
     return r;
 }
 
+// A number with its derivative, in extended arithmetic, for a first root.
+struct Dual {
+    long double v, d;
+    static Dual Const(long n) { return {static_cast<long double>(n), 0}; }
+};
+Dual operator+(Dual x, Dual y) { return {x.v + y.v, x.d + y.d}; }
+Dual operator*(Dual x, Dual y) { return {x.v * y.v, x.d * y.v + x.v * y.d}; }
+Dual operator/(Dual x, Dual y) { return {x.v / y.v, (x.d - x.v / y.v * y.d) / y.v}; }
+Dual Sqrt(Dual x) {
+    const long double root = std::sqrt(x.v);
+    return {root, x.d / (2 * root)};
+}
+
+// The root in extended arithmetic: Newton's steps on log q, where the three functions are
+// close to straight lines. Not a number when they do not settle.
+long double ExtendedRoot(RootKind kind, long double p, long double target) {
+    if (!(p > 0) || !(target > 0) || !std::isfinite(p) || !std::isfinite(target)) return NAN;
+    long double u = std::log(p);
+    for (int i = 0; i < 100; ++i) {
+        const long double q = std::exp(u);
+        const Dual g = RootFunction(kind, Dual{p, 0}, Dual{q, 1});
+        // φ(u) = log G(e^u) − log target, φ'(u) = q·G'(q) / G
+        const long double step = (std::log(g.v) - std::log(target)) / (q * g.d / g.v);
+        if (!std::isfinite(step)) return NAN;
+        u -= std::clamp(step, -8.0L, 8.0L);
+        if (std::fabs(step) < 1e-17L) return std::exp(u);
+    }
+    return NAN;
+}
+
+// One Newton step on x at full precision; false when the step is below the precision.
+bool NewtonStep(RootKind kind, const Interval& p, const Interval& target, mpfr_ptr x, mpfr_prec_t bits) {
+    const Differential g = RootFunction(kind, Differential(p, -1), Differential(Interval(x, x), 2));
+    const Interval f = g.v - target;
+    Real value, slope, step;
+    mpfi_mid(value.get(), f.get());
+    mpfi_mid(slope.get(), g.d[2].get());
+    mpfr_div(step.get(), value.get(), slope.get(), MPFR_RNDN);
+    if (!mpfr_number_p(step.get())) return false;
+    mpfr_sub(x, x, step.get(), MPFR_RNDN);
+    return !mpfr_zero_p(step.get()) && mpfr_get_exp(step.get()) >= mpfr_get_exp(x) - static_cast<mpfr_exp_t>(bits - 4);
+}
+
+// A small enclosure around x whose ends have the signs checked; none where they do not.
+template <class Sign>
+std::optional<Interval> Around(mpfr_srcptr x, const Sign& sign, mpfr_prec_t bits) {
+    Real delta, lo, hi;
+    mpfr_mul_2si(delta.get(), x, -static_cast<long>(bits - 8), MPFR_RNDU);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        mpfr_sub(lo.get(), x, delta.get(), MPFR_RNDD);
+        mpfr_add(hi.get(), x, delta.get(), MPFR_RNDU);
+        if (mpfr_sgn(lo.get()) > 0 && sign(lo.get()) < 0 && sign(hi.get()) > 0) return Interval(lo.get(), hi.get());
+        mpfr_mul_2si(delta.get(), delta.get(), 16, MPFR_RNDU);
+    }
+    return std::nullopt;
+}
+
 // q with RootFunction(kind, p, q) = target for exact p and target: a verified enclosure (the
 // function rises with q, and its sign is checked on both ends). Where no q > 0 fits, 0.
 Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
@@ -133,6 +186,13 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
     const auto sign = [&](mpfr_srcptr q) { return enclosure::Sign(RootFunction(kind, p, Point(q)) - target); };
     const mpfr_prec_t bits = enclosure::CurrentBits();
     Real x, low, high, next;
+    // From the extended root, a Newton step or two reach the precision: checked, it is the answer.
+    if (const long double guess = ExtendedRoot(kind, mpfr_get_ld(p0, MPFR_RNDN), mpfr_get_ld(target0, MPFR_RNDN));
+        std::isfinite(guess) && guess > 0) {
+        mpfr_set_ld(x.get(), guess, MPFR_RNDN);
+        for (int i = 0; i < 3 && NewtonStep(kind, p, target, x.get(), bits); ++i) {}
+        if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
+    }
     mpfr_set(x.get(), p0, MPFR_RNDN);
     bool haveLow = false, haveHigh = false, found = false;
     // A bracket: steps of 2, 4, 16, 256, … times from p until the sign turns.
@@ -184,15 +244,7 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
         mpfr_set(x.get(), next.get(), MPFR_RNDN);
         if (small) break;
     }
-    // A small enclosure around x whose ends have the signs checked.
-    Real delta, lo, hi;
-    mpfr_mul_2si(delta.get(), x.get(), -static_cast<long>(bits - 8), MPFR_RNDU);
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        mpfr_sub(lo.get(), x.get(), delta.get(), MPFR_RNDD);
-        mpfr_add(hi.get(), x.get(), delta.get(), MPFR_RNDU);
-        if (mpfr_sgn(lo.get()) > 0 && sign(lo.get()) < 0 && sign(hi.get()) > 0) return Interval(lo.get(), hi.get());
-        mpfr_mul_2si(delta.get(), delta.get(), 16, MPFR_RNDU);
-    }
+    if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
     if (haveLow && haveHigh) return Interval(low.get(), high.get());
     return ZeroToInfinity();
 }
@@ -208,6 +260,88 @@ std::optional<Interval> DecimalInterval(std::string_view text) {
     if (end == nullptr || *end != '\0' || !mpfr_number_p(&r.get()->left)) return std::nullopt;
     mpfr_strtofr(&r.get()->right, digits.c_str(), &end, 10, MPFR_RNDU);
     return r;
+}
+
+namespace {
+// The number n·10^-places as text ("5.0000", "120", "0.0036").
+std::string UnitsText(const mpz_t n, long places) {
+    std::string digits(mpz_sizeinbase(n, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, n);
+    digits.resize(std::char_traits<char>::length(digits.c_str()));
+    if (places <= 0) return digits + std::string(static_cast<std::size_t>(-places), '0');
+    const auto p = static_cast<std::size_t>(places);
+    if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
+    digits.insert(digits.size() - p, ".");
+    return digits;
+}
+
+// x·10^places (x ≥ 0) rounded to a whole number as mode says, in exact arithmetic.
+void RoundUnits(mpz_t out, mpfr_srcptr x, long places, Rounding mode) {
+    mpz_t scale;
+    mpz_init(scale);
+    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(std::labs(places)));
+    mpfr_t y;
+    // Bits enough for x·10^places, or x + 10^-places/2, exactly.
+    mpfr_init2(y, mpfr_get_prec(x) + static_cast<mpfr_prec_t>(mpz_sizeinbase(scale, 2)) + 2);
+    const mpfr_rnd_t whole = mode == Rounding::Up ? MPFR_RNDU : MPFR_RNDD;
+    if (places >= 0) {
+        mpfr_mul_z(y, x, scale, MPFR_RNDN);  // exact
+        // Rounded down, the sum keeps its whole part: ⌊RNDD(y + ½)⌋ = ⌊y + ½⌋.
+        if (mode == Rounding::HalfAway) mpfr_add_d(y, y, 0.5, MPFR_RNDD);
+        mpfr_get_z(out, y, whole);
+    } else if (mode == Rounding::HalfAway) {  // ⌊(x + 10^k/2) / 10^k⌋
+        mpz_t halfScale;
+        mpz_init(halfScale);
+        mpz_fdiv_q_ui(halfScale, scale, 2);
+        mpfr_add_z(y, x, halfScale, MPFR_RNDD);
+        mpfr_get_z(out, y, MPFR_RNDD);
+        mpz_fdiv_q(out, out, scale);
+        mpz_clear(halfScale);
+    } else {  // ⌊x / 10^k⌋ or ⌈x / 10^k⌉ through a quotient rounded the same way
+        mpfr_div_z(y, x, scale, whole);
+        mpfr_get_z(out, y, whole);
+    }
+    mpfr_clear(y);
+    mpz_clear(scale);
+}
+
+// ⌊log10 x⌋ for x > 0.
+long DecimalExponent(mpfr_srcptr x) {
+    mpfr_t l;
+    mpfr_init2(l, 64);
+    mpfr_log10(l, x, MPFR_RNDD);
+    mpfr_floor(l, l);
+    const long e = mpfr_get_si(l, MPFR_RNDD);
+    mpfr_clear(l);
+    return e;
+}
+}  // namespace
+
+std::string PlacesText(mpfr_srcptr x, long places, Rounding mode) {
+    if (mpfr_inf_p(x)) return "∞";
+    mpz_t n;
+    mpz_init(n);
+    RoundUnits(n, x, places, mode);
+    std::string text = UnitsText(n, places);
+    mpz_clear(n);
+    return text;
+}
+
+std::string DigitsText(mpfr_srcptr x, int digits, Rounding mode) {
+    if (mpfr_inf_p(x)) return "∞";
+    if (mpfr_sgn(x) <= 0) return "0";
+    long places = digits - 1 - DecimalExponent(x);
+    mpz_t n, limit;
+    mpz_inits(n, limit, nullptr);
+    RoundUnits(n, x, places, mode);
+    mpz_ui_pow_ui(limit, 10, static_cast<unsigned long>(digits));
+    if (mpz_cmp(n, limit) >= 0) {  // rounded up to the next power of ten
+        --places;
+        RoundUnits(n, x, places, mode);
+    }
+    std::string text = UnitsText(n, places);
+    mpz_clears(n, limit, nullptr);
+    return text;
 }
 
 Interval RootQ(RootKind kind, const Interval& p, const Interval& target) {
@@ -236,7 +370,7 @@ constexpr mpfr_prec_t kLastBits = 4096;
 
 // The twelve enclosures at a precision; the checks say whether the givens make a triangle.
 std::array<Interval, kQuantityCount> Compute(const any_pair::Route& route, const GivenValue& first,
-                                            const GivenValue& second, any_pair::Checks& checks) {
+                                             const GivenValue& second, any_pair::Checks& checks) {
     const std::optional<Interval> x = DecimalInterval(first.value), y = DecimalInterval(second.value);
     return any_pair::Evaluate(route, *x, *y, checks);
 }
@@ -249,61 +383,6 @@ std::string NoTriangleReason(const GivenValue& first, const GivenValue& second, 
     }
     return std::string("no right triangle has ") + QuantityName(first.quantity) + " = " + first.value + " and " +
            QuantityName(second.quantity) + " = " + second.value + ": " + (checks.why ? checks.why : "");
-}
-
-// The number n·10^-places as text ("5.0000", "120", "0.0036").
-std::string UnitsText(const mpz_t n, long places) {
-    std::string digits(mpz_sizeinbase(n, 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, n);
-    digits.resize(std::char_traits<char>::length(digits.c_str()));
-    if (places <= 0) return digits + std::string(static_cast<std::size_t>(-places), '0');
-    const auto p = static_cast<std::size_t>(places);
-    if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
-    digits.insert(digits.size() - p, ".");
-    return digits;
-}
-
-// x·10^places rounded half away from zero (x ≥ 0), in exact arithmetic.
-void RoundUnits(mpz_t out, mpfr_srcptr x, long places) {
-    mpz_t scale;
-    mpz_init(scale);
-    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(std::labs(places)));
-    mpfr_t scaled, half;
-    // Enough bits to hold x·10^places exactly.
-    mpfr_init2(scaled, mpfr_get_prec(x) + static_cast<mpfr_prec_t>(mpz_sizeinbase(scale, 2)) + 2);
-    mpfr_init2(half, 2);
-    if (places >= 0) {
-        mpfr_mul_z(scaled, x, scale, MPFR_RNDN);  // exact
-        mpfr_set_d(half, 0.5, MPFR_RNDN);
-        // Rounded down, the sum keeps its whole part: ⌊RNDD(y + ½)⌋ = ⌊y + ½⌋.
-        mpfr_add(scaled, scaled, half, MPFR_RNDD);
-        mpfr_get_z(out, scaled, MPFR_RNDD);
-    } else {
-        // x / 10^k + 1/2 rounded down = floor((x + 10^k/2) / 10^k)
-        mpfr_t shifted;
-        mpfr_init2(shifted, mpfr_get_prec(x) + static_cast<mpfr_prec_t>(mpz_sizeinbase(scale, 2)) + 2);
-        mpz_t halfScale;
-        mpz_init(halfScale);
-        mpz_fdiv_q_ui(halfScale, scale, 2);
-        mpfr_add_z(shifted, x, halfScale, MPFR_RNDD);
-        mpfr_get_z(out, shifted, MPFR_RNDD);
-        mpz_fdiv_q(out, out, scale);
-        mpz_clear(halfScale);
-        mpfr_clear(shifted);
-    }
-    mpfr_clears(scaled, half, static_cast<mpfr_ptr>(nullptr));
-    mpz_clear(scale);
-}
-
-// ⌊log10 x⌋ for x > 0.
-long DecimalExponent(mpfr_srcptr x) {
-    mpfr_t l;
-    mpfr_init2(l, 64);
-    mpfr_log10(l, x, MPFR_RNDD);
-    mpfr_floor(l, l);
-    const long e = mpfr_get_si(l, MPFR_RNDD);
-    mpfr_clear(l);
-    return e;
 }
 
 }  // namespace
@@ -359,11 +438,13 @@ AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const G
     }
     for (const GivenValue* given : {&first, &second}) {
         const std::string name = QuantityName(given->quantity);
-        if (!DecimalInterval(given->value)) return refuse(Refusal::NotANumber, name + " = " + given->value + " is no number");
+        if (!DecimalInterval(given->value))
+            return refuse(Refusal::NotANumber, name + " = " + given->value + " is no number");
         if (!given->tolerance.empty()) {
             const std::optional<Interval> tolerance = DecimalInterval(given->tolerance);
             if (!tolerance) return refuse(Refusal::NotANumber, "the tolerance of " + name + " is no number");
-            if (mpfr_sgn(tolerance->lo()) < 0) return refuse(Refusal::OutOfRange, "the tolerance of " + name + " is below 0");
+            if (mpfr_sgn(tolerance->lo()) < 0)
+                return refuse(Refusal::OutOfRange, "the tolerance of " + name + " is below 0");
         }
     }
     auto state = std::make_unique<State>(State{first, second, route, {}});
@@ -396,32 +477,13 @@ AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const G
 }
 
 std::string AnyPairTriangle::Fixed(Quantity quantity, int places) const {
-    return state_->Decided(quantity, [places](mpfr_srcptr x) {
-        mpz_t n;
-        mpz_init(n);
-        RoundUnits(n, x, places);
-        std::string text = UnitsText(n, places);
-        mpz_clear(n);
-        return text;
-    });
+    return state_->Decided(
+        quantity, [places](mpfr_srcptr x) { return any_pair::PlacesText(x, places, any_pair::Rounding::HalfAway); });
 }
 
 std::string AnyPairTriangle::Significant(Quantity quantity, int digits) const {
-    return state_->Decided(quantity, [digits](mpfr_srcptr x) {
-        if (mpfr_zero_p(x)) return std::string("0");
-        long places = digits - 1 - DecimalExponent(x);
-        mpz_t n, limit;
-        mpz_inits(n, limit, nullptr);
-        RoundUnits(n, x, places);
-        mpz_ui_pow_ui(limit, 10, static_cast<unsigned long>(digits));
-        if (mpz_cmp(n, limit) >= 0) {  // rounded up to the next power of ten
-            --places;
-            RoundUnits(n, x, places);
-        }
-        std::string text = UnitsText(n, places);
-        mpz_clears(n, limit, nullptr);
-        return text;
-    });
+    return state_->Decided(
+        quantity, [digits](mpfr_srcptr x) { return any_pair::DigitsText(x, digits, any_pair::Rounding::HalfAway); });
 }
 
 Extended AnyPairTriangle::Value(Quantity quantity) const {

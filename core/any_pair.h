@@ -19,8 +19,8 @@ namespace trigolo {
 enum class Quantity { A, B, C, H, Alpha, Beta, P, Q, Area, Perimeter, Inradius, Circumradius };
 inline constexpr int kQuantityCount = 12;
 inline constexpr std::array<Quantity, kQuantityCount> kQuantities = {
-    Quantity::A,     Quantity::B, Quantity::C, Quantity::H,    Quantity::Alpha,     Quantity::Beta,
-    Quantity::P,     Quantity::Q, Quantity::Area, Quantity::Perimeter, Quantity::Inradius, Quantity::Circumradius};
+    Quantity::A, Quantity::B, Quantity::C,    Quantity::H,         Quantity::Alpha,    Quantity::Beta,
+    Quantity::P, Quantity::Q, Quantity::Area, Quantity::Perimeter, Quantity::Inradius, Quantity::Circumradius};
 
 // "a", "b", "c", "h", "alpha", "beta", "p", "q", "area", "perimeter", "r", "R".
 const char* QuantityName(Quantity quantity);
@@ -41,9 +41,9 @@ enum class Refusal {
     None,
     SameQuantity,
     NeverDetermined,
-    NotANumber,     // a value or tolerance is no decimal number
-    OutOfRange,     // a length not above 0, an angle not between 0 and 90 degrees, a tolerance below 0
-    NoTriangle,     // no right triangle has these two values
+    NotANumber,  // a value or tolerance is no decimal number
+    OutOfRange,  // a length not above 0, an angle not between 0 and 90 degrees, a tolerance below 0
+    NoTriangle,  // no right triangle has these two values
 };
 
 struct GivenValue {

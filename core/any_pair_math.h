@@ -4,6 +4,7 @@
 // is monotone over a box of givens. Only core/any_pair.cpp and core/bounds.cpp include it.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,12 @@ inline std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
 
 // An exact decimal text ("3.6", "1e-3") as the interval of its bounds; none for anything else.
 std::optional<Interval> DecimalInterval(std::string_view text);
+
+// x ≥ 0 as text with a number of decimal places ("5.0000"; below 0, whole tens, hundreds…)
+// or significant digits, without an exponent; "∞" for infinity.
+enum class Rounding { HalfAway, Down, Up };
+std::string PlacesText(mpfr_srcptr x, long places, Rounding mode);
+std::string DigitsText(mpfr_srcptr x, int digits, Rounding mode);
 
 // Mirror image: a and b, alpha and beta, p and q change places; the rest stay.
 Quantity Mirror(Quantity q);
@@ -37,8 +44,8 @@ Route RouteOf(Quantity first, Quantity second);
 struct Checks {
     int state = 1;  // 1 holds, 0 undecided, -1 fails
     bool undecidedStrict = false;
-    const char* why = nullptr;                // the first condition that failed (or is undecided)
-    std::optional<Quantity> outOfRange;       // a given not above 0, or an angle not below 90
+    const char* why = nullptr;           // the first condition that failed (or is undecided)
+    std::optional<Quantity> outOfRange;  // a given not above 0, or an angle not below 90
     void Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range = {});
 };
 
@@ -66,15 +73,25 @@ T RootFunction(RootKind kind, const T& p, const T& q) {
 
 template <class T>
 struct Legs {
+    Legs(T legA, T legB) : a(std::move(legA)), b(std::move(legB)) {}
+    Legs(T legA, T legB, T hypotenuse, T height, std::optional<T> legSum = {})
+        : a(std::move(legA)),
+          b(std::move(legB)),
+          c(std::move(hypotenuse)),
+          h(std::move(height)),
+          sum(std::move(legSum)) {}
     T a, b;
+    // For the pairs that fix c and h first: c, h (and a + b) from them, which stay narrow
+    // where a and b, near the isosceles triangle, do not, and move one way where they do.
+    std::optional<T> c, h, sum;
 };
 
 constexpr int Code(Quantity x, Quantity y) { return static_cast<int>(x) * 12 + static_cast<int>(y); }
 
 template <class T>
 Legs<T> FromSegments(const T& p, const T& q) {
-    const T c = p + q;
-    return {Sqrt(p * c), Sqrt(q * c)};
+    T c = p + q;
+    return {Sqrt(p * c), Sqrt(q * c), c, Sqrt(p * q)};
 }
 
 // The two mirror images from c and h: a + b = √(c(c + 2h)), a − b = √(c(c − 2h)), a the longer.
@@ -84,7 +101,7 @@ Legs<T> FromHypotenuseAndHeight(const T& c, const T& h, Checks& checks, const ch
     checks.Need((c - 2 * h).value(), false, why);
     const T sum = Sqrt(c * (c + 2 * h)), difference = Sqrt(c * (c - 2 * h));
     const T a = (sum + difference) / T::Const(2);
-    return {a, c * h / a};
+    return {a, c * h / a, c, h, sum};
 }
 
 template <class T>
@@ -141,10 +158,10 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             return FromHypotenuseAndHeight(x, two * y * (x + y) / x, checks, "r can be at most (√2 − 1)·c/2");
         case Code(Q::H, Q::Alpha): return {x / CosDeg(y), x / SinDeg(y)};
         case Code(Q::H, Q::P): return FromSegments(y, x * x / y);
-        case Code(Q::H, Q::Area): return FromHypotenuseAndHeight(two * y / x, x, checks, "the area must be at least h²");
+        case Code(Q::H, Q::Area):
+            return FromHypotenuseAndHeight(two * y / x, x, checks, "the area must be at least h²");
         case Code(Q::H, Q::Perimeter):  // (P − c)² = c² + 2ch
-            return FromHypotenuseAndHeight(y * y / (two * (y + x)), x, checks,
-                                           "h can be at most (√2 − 1)·perimeter/2");
+            return FromHypotenuseAndHeight(y * y / (two * (y + x)), x, checks, "h can be at most (√2 − 1)·perimeter/2");
         case Code(Q::H, Q::Inradius): {  // (c + 2r)² = c² + 2ch
             const char* why = "h must be more than 2r and at most (1 + √2)·r";
             checks.Need((x - 2 * y).value(), true, why);
@@ -164,8 +181,7 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             const T b = Sqrt(two * y / tangent);
             return {b * tangent, b};
         }
-        case Code(Q::Alpha, Q::Perimeter):
-            return FromAngleAndHypotenuse(x, y / (T::Const(1) + SinDeg(x) + CosDeg(x)));
+        case Code(Q::Alpha, Q::Perimeter): return FromAngleAndHypotenuse(x, y / (T::Const(1) + SinDeg(x) + CosDeg(x)));
         case Code(Q::Alpha, Q::Inradius): {  // r = a·b / (a + b + c)
             const T sine = SinDeg(x), cosine = CosDeg(x);
             return FromAngleAndHypotenuse(x, y * (T::Const(1) + sine + cosine) / (sine * cosine));
@@ -193,7 +209,8 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             checks.Need(c.value(), true, why);
             return FromHypotenuseAndHeight(c, two * x / c, checks, why);
         }
-        case Code(Q::Area, Q::Circumradius): return FromHypotenuseAndHeight(2 * y, x / y, checks, "the area can be at most R²");
+        case Code(Q::Area, Q::Circumradius):
+            return FromHypotenuseAndHeight(2 * y, x / y, checks, "the area can be at most R²");
         case Code(Q::Perimeter, Q::Inradius): {  // c = P/2 − r, h = r·P / c
             const char* why = "r can be at most (3 − 2√2)·perimeter/2";
             const T c = x / two - y;
@@ -225,18 +242,20 @@ std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const
     const Legs<T> legs = TableLegs(route.x, route.y, x, y, checks);
     const T &a = legs.a, &b = legs.b;
     std::array<T, kQuantityCount> v;
-    const T c = Sqrt(a * a + b * b), ab = a * b;
+    const T c = legs.c ? *legs.c : Sqrt(a * a + b * b);
+    const T ab = legs.h ? c * *legs.h : a * b;
+    const T perimeter = legs.sum ? *legs.sum + c : a + b + c;
     v[Index(Quantity::A)] = a;
     v[Index(Quantity::B)] = b;
     v[Index(Quantity::C)] = c;
-    v[Index(Quantity::H)] = ab / c;
+    v[Index(Quantity::H)] = legs.h ? *legs.h : ab / c;
     v[Index(Quantity::Alpha)] = Atan2Deg(a, b);
     v[Index(Quantity::Beta)] = Atan2Deg(b, a);
     v[Index(Quantity::P)] = a * a / c;
     v[Index(Quantity::Q)] = b * b / c;
     v[Index(Quantity::Area)] = ab / T::Const(2);
-    v[Index(Quantity::Perimeter)] = a + b + c;
-    v[Index(Quantity::Inradius)] = ab / (a + b + c);
+    v[Index(Quantity::Perimeter)] = perimeter;
+    v[Index(Quantity::Inradius)] = ab / perimeter;
     v[Index(Quantity::Circumradius)] = c / T::Const(2);
     // The givens stand as given, and what follows from one of them alone.
     v[Index(route.x)] = x;
@@ -249,8 +268,9 @@ std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const
         if (q == Quantity::Circumradius) v[Index(Quantity::C)] = 2 * given;
     }
     if (route.mirrored) {
-        for (const auto& [one, other] : {std::pair{Quantity::A, Quantity::B}, std::pair{Quantity::Alpha, Quantity::Beta},
-                                         std::pair{Quantity::P, Quantity::Q}})
+        for (const auto& [one, other] :
+             {std::pair{Quantity::A, Quantity::B}, std::pair{Quantity::Alpha, Quantity::Beta},
+              std::pair{Quantity::P, Quantity::Q}})
             std::swap(v[Index(one)], v[Index(other)]);
     }
     return v;

@@ -1,0 +1,144 @@
+// Bounds over a box of givens: every value from a point inside the box lies within them, and
+// they are no wider than the values found at the points, where the box has triangles only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "core/bounds.h"
+
+namespace trigolo {
+namespace {
+
+// units·10^-places as a decimal text.
+std::string Decimal(long long units, int places) {
+    std::string digits = std::to_string(units);
+    if (places <= 0) return digits + std::string(static_cast<std::size_t>(-places), '0');
+    const auto p = static_cast<std::size_t>(places);
+    if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
+    digits.insert(digits.size() - p, ".");
+    return digits;
+}
+
+// A given near value with a tolerance near value·relative, both short decimals, and the
+// points of a grid across value ± tolerance, each an exact decimal inside.
+struct GridGiven {
+    GridGiven(Quantity q, long double value, long double relative, int steps) : quantity(q) {
+        places = 9 - static_cast<int>(std::floor(std::log10(value)));
+        center = std::llround(value * std::pow(10.0L, places));
+        tolerance = std::max(1LL, std::llround(static_cast<long double>(center) * relative));
+        for (int k = -steps; k <= steps; ++k)
+            points.push_back(Decimal((center * steps + tolerance * k) * 1000 / steps, places + 3));
+    }
+    GivenValue Given() const { return {quantity, Decimal(center, places), Decimal(tolerance, places)}; }
+    Quantity quantity;
+    int places;
+    long long center, tolerance;
+    std::vector<std::string> points;
+};
+
+// Lengths of the triangle with legs a and b, by quantity.
+long double Of(Quantity q, long double a, long double b) {
+    const long double c = std::hypot(a, b);
+    switch (q) {
+        case Quantity::A: return a;
+        case Quantity::B: return b;
+        case Quantity::C: return c;
+        case Quantity::H: return a * b / c;
+        case Quantity::Alpha: return std::atan2(a, b) * 180 / 3.14159265358979323846L;
+        case Quantity::Beta: return std::atan2(b, a) * 180 / 3.14159265358979323846L;
+        case Quantity::P: return a * a / c;
+        case Quantity::Q: return b * b / c;
+        case Quantity::Area: return a * b / 2;
+        case Quantity::Perimeter: return a + b + c;
+        case Quantity::Inradius: return (a + b - c) / 2;
+        case Quantity::Circumradius: return c / 2;
+    }
+    return 0;
+}
+
+// Every point of the grid inside the bounds; the bounds within three units of the fourth
+// place of what the points reach, where the whole box has triangles. Returns the points solved.
+int CheckGrid(const GridGiven& x, const GridGiven& y) {
+    SCOPED_TRACE(x.Given().value + "±" + x.Given().tolerance + ", " + y.Given().value + "±" + y.Given().tolerance);
+    const ToleranceBounds::Outcome outcome = ToleranceBounds::Of(x.Given(), y.Given());
+    EXPECT_TRUE(outcome.bounds) << outcome.reason;
+    if (!outcome.bounds) return 0;
+    const ToleranceBounds& bounds = *outcome.bounds;
+    std::array<long double, kQuantityCount> low, high;
+    low.fill(INFINITY), high.fill(-INFINITY);
+    int solved = 0;
+    for (const std::string& px : x.points) {
+        for (const std::string& py : y.points) {
+            const AnyPairTriangle::Outcome point = AnyPairTriangle::Solve({x.quantity, px, ""}, {y.quantity, py, ""});
+            if (!point.triangle) continue;
+            ++solved;
+            for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+                const Quantity q = kQuantities[i];
+                const Extended v = point.triangle->Value(q);
+                EXPECT_LE(bounds.Lower(q), v) << QuantityName(q) << " at " << px << ", " << py;
+                EXPECT_GE(bounds.Upper(q), v) << QuantityName(q) << " at " << px << ", " << py;
+                low[i] = std::min(low[i], v), high[i] = std::max(high[i], v);
+            }
+        }
+    }
+    if (bounds.PartWithoutTriangle()) return solved;
+    for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+        const Quantity q = kQuantities[i];
+        EXPECT_LE(low[i] - std::stold(bounds.LowerFixed(q, 4)), 3.0001e-4L) << QuantityName(q);
+        EXPECT_LE(std::stold(bounds.UpperFixed(q, 4)) - high[i], 3.0001e-4L) << QuantityName(q);
+    }
+    return solved;
+}
+
+TEST(BoundsTest, EveryPairsBoundsHoldAndAreTight) {
+    std::mt19937_64 random(2028);
+    std::uniform_real_distribution<long double> size(0, 1.5), shape(-0.5, 0.5), relative(-4, -2);
+    int points = 0;
+    for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+        for (std::size_t j = i + 1; j < kQuantities.size(); ++j) {
+            const Quantity x = kQuantities[i], y = kQuantities[j];
+            if (KindOfPair(x, y) == PairKind::NeverDetermined) continue;
+            SCOPED_TRACE(std::string(QuantityName(x)) + " & " + QuantityName(y));
+            const long double a = std::pow(10.0L, size(random)), b = a * std::pow(10.0L, shape(random));
+            points += CheckGrid(GridGiven(x, Of(x, a, b), std::pow(10.0L, relative(random)), 6),
+                                GridGiven(y, Of(y, a, b), std::pow(10.0L, relative(random)), 6));
+        }
+    }
+    EXPECT_GT(points, 10000);
+}
+
+TEST(BoundsTest, BoxesThatReachPastTheTriangles) {
+    struct Row {
+        GridGiven x, y;
+    };
+    // Around the isosceles triangle, and a leg next to the hypotenuse.
+    const Row rows[] = {
+        {GridGiven(Quantity::C, 5, 0.002, 20), GridGiven(Quantity::H, 2.5, 0.004, 20)},
+        {GridGiven(Quantity::Area, 6, 0.017, 20), GridGiven(Quantity::Perimeter, 12, 0.008, 20)},
+        {GridGiven(Quantity::A, 4.99, 0.004, 20), GridGiven(Quantity::C, 5, 0.002, 20)},
+    };
+    for (const Row& row : rows) {
+        const ToleranceBounds::Outcome outcome = ToleranceBounds::Of(row.x.Given(), row.y.Given());
+        ASSERT_TRUE(outcome.bounds);
+        EXPECT_TRUE(outcome.bounds->PartWithoutTriangle());
+        EXPECT_GT(CheckGrid(row.x, row.y), 400);
+    }
+}
+
+TEST(BoundsTest, WithoutTolerancesTheBoundsAreTheValue) {
+    const ToleranceBounds::Outcome outcome = ToleranceBounds::Of({Quantity::P, "3.6", ""}, {Quantity::Q, "6.4", "0"});
+    ASSERT_TRUE(outcome.bounds);
+    // 3.6 and 6.4 have no exact binary value: the enclosure of c = 10 lies a hair to both
+    // sides, and the ends are rounded outward.
+    EXPECT_EQ(outcome.bounds->LowerFixed(Quantity::C, 4), "9.9999");
+    EXPECT_EQ(outcome.bounds->UpperFixed(Quantity::C, 4), "10.0001");
+    EXPECT_EQ(outcome.bounds->LowerSignificant(Quantity::H, 19), "4.799999999999999999");
+    EXPECT_EQ(outcome.bounds->UpperSignificant(Quantity::H, 19), "4.800000000000000001");
+    // A refusal is the solver's.
+    EXPECT_EQ(ToleranceBounds::Of({Quantity::A, "5", "0.1"}, {Quantity::C, "4", ""}).refusal, Refusal::NoTriangle);
+}
+
+}  // namespace
+}  // namespace trigolo
