@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/any_pair_math.h"
+#include "core/truth.h"
 #include "runtime/number_text.h"
 
 namespace trigolo {
@@ -421,6 +422,7 @@ const GivenValue& AnyPairTriangle::Second() const { return state_->second; }
 bool AnyPairTriangle::MirrorImages() const { return state_->route.kind == PairKind::MirrorImages; }
 
 AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const GivenValue& second) {
+    UseOurAllocations();
     Outcome out;
     const auto refuse = [&out](Refusal refusal, std::string reason) {
         out.refusal = refusal;

@@ -43,13 +43,6 @@ void* Reallocate(void* old, std::size_t /*oldSize*/, std::size_t size) {
 }
 void Free(void* p, std::size_t /*size*/) { std::free(p); }
 
-void UseOurAllocations() {
-    static const bool set = [] {
-        mp_set_memory_functions(Allocate, Reallocate, Free);
-        return true;
-    }();
-    (void)set;
-}
 
 constexpr mpfr_prec_t kBits = 256;
 // The second precision that tells an exact tie from a value merely near one.
@@ -215,6 +208,14 @@ std::optional<std::array<Big, 7>> Compute(std::int32_t pairCode, const std::arra
 }
 
 }  // namespace
+
+void UseOurAllocations() {
+    static const bool set = [] {
+        mp_set_memory_functions(Allocate, Reallocate, Free);
+        return true;
+    }();
+    (void)set;
+}
 
 void SetOutOfMemoryEnd(void (*end)()) { outOfMemoryEnd = end != nullptr ? end : DefaultOutOfMemoryEnd; }
 

@@ -14,6 +14,8 @@ namespace trigolo {
 // exception may cross its C code: where one fails, `end` runs, and must not return. By
 // default it writes "out of memory" to standard error and exits with status 5.
 void SetOutOfMemoryEnd(void (*end)());
+// Puts the library's allocations under that rule; every user of the library calls it first.
+void UseOurAllocations();
 
 class TrueTriangle {
 public:
