@@ -13,14 +13,14 @@ namespace {
 const std::array<const char*, kQuantityCount> kValues = {
     "6", "8", "10", "4.8", "36.86989764584402129685", "53.13010235415597870315", "3.6", "6.4", "24", "24", "2", "5"};
 
-void Solve(benchmark::State& state, GivenValue first, GivenValue second) {
+void Solve(benchmark::State& state, Measured first, Measured second) {
     for (auto _ : state) {
         const AnyPairTriangle::Outcome outcome = AnyPairTriangle::Solve(first, second);
         for (const Quantity q : kQuantities) benchmark::DoNotOptimize(outcome.triangle->Fixed(q, 4));
     }
 }
 
-void Bounds(benchmark::State& state, GivenValue first, GivenValue second) {
+void Bounds(benchmark::State& state, Measured first, Measured second) {
     for (auto _ : state) benchmark::DoNotOptimize(ToleranceBounds::Of(first, second));
 }
 }  // namespace
@@ -31,15 +31,15 @@ int main(int argc, char** argv) {
             const Quantity x = kQuantities[i], y = kQuantities[j];
             if (KindOfPair(x, y) == PairKind::NeverDetermined) continue;
             const std::string name = std::string(QuantityName(x)) + "," + QuantityName(y);
-            const GivenValue first{x, kValues[i], "0.01"}, second{y, kValues[j], "0.01"};
+            const Measured first{x, kValues[i], "0.01"}, second{y, kValues[j], "0.01"};
             benchmark::RegisterBenchmark(("Solve/" + name).c_str(), Solve, first, second)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("Bounds/" + name).c_str(), Bounds, first, second)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    benchmark::RegisterBenchmark("Bounds/c,h isosceles", Bounds, GivenValue{Quantity::C, "5", "0.01"},
-                                 GivenValue{Quantity::H, "2.5", "0.01"})
+    benchmark::RegisterBenchmark("Bounds/c,h isosceles", Bounds, Measured{Quantity::C, "5", "0.01"},
+                                 Measured{Quantity::H, "2.5", "0.01"})
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -370,13 +370,13 @@ constexpr mpfr_prec_t kFirstBits = 128;
 constexpr mpfr_prec_t kLastBits = 4096;
 
 // The twelve enclosures at a precision; the checks say whether the givens make a triangle.
-std::array<Interval, kQuantityCount> Compute(const any_pair::Route& route, const GivenValue& first,
-                                             const GivenValue& second, any_pair::Checks& checks) {
+std::array<Interval, kQuantityCount> Compute(const any_pair::Route& route, const Measured& first,
+                                             const Measured& second, any_pair::Checks& checks) {
     const std::optional<Interval> x = DecimalInterval(first.value), y = DecimalInterval(second.value);
     return any_pair::Evaluate(route, *x, *y, checks);
 }
 
-std::string NoTriangleReason(const GivenValue& first, const GivenValue& second, const any_pair::Checks& checks) {
+std::string NoTriangleReason(const Measured& first, const Measured& second, const any_pair::Checks& checks) {
     if (checks.outOfRange) {
         const char* name = QuantityName(*checks.outOfRange);
         return IsAngle(*checks.outOfRange) ? std::string(name) + " must lie between 0 and 90 degrees"
@@ -389,7 +389,7 @@ std::string NoTriangleReason(const GivenValue& first, const GivenValue& second, 
 }  // namespace
 
 struct AnyPairTriangle::State {
-    GivenValue first, second;
+    Measured first, second;
     any_pair::Route route;
     std::array<Interval, kQuantityCount> values;  // at kFirstBits
 
@@ -417,36 +417,36 @@ AnyPairTriangle::AnyPairTriangle(AnyPairTriangle&&) noexcept = default;
 AnyPairTriangle& AnyPairTriangle::operator=(AnyPairTriangle&&) noexcept = default;
 AnyPairTriangle::~AnyPairTriangle() = default;
 
-const GivenValue& AnyPairTriangle::First() const { return state_->first; }
-const GivenValue& AnyPairTriangle::Second() const { return state_->second; }
+const Measured& AnyPairTriangle::First() const { return state_->first; }
+const Measured& AnyPairTriangle::Second() const { return state_->second; }
 bool AnyPairTriangle::MirrorImages() const { return state_->route.kind == PairKind::MirrorImages; }
 
-AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const GivenValue& second) {
+AnyPairTriangle::Outcome AnyPairTriangle::Solve(const Measured& first, const Measured& second) {
     UseOurAllocations();
     Outcome out;
-    const auto refuse = [&out](Refusal refusal, std::string reason) {
+    const auto refuse = [&out](PairRefusal refusal, std::string reason) {
         out.refusal = refusal;
         out.reason = std::move(reason);
         return std::move(out);
     };
     const any_pair::Route route = any_pair::RouteOf(first.quantity, second.quantity);
     const std::string one = QuantityName(first.quantity), other = QuantityName(second.quantity);
-    if (route.kind == PairKind::SameQuantity) return refuse(Refusal::SameQuantity, one + " is given twice");
+    if (route.kind == PairKind::SameQuantity) return refuse(PairRefusal::SameQuantity, one + " is given twice");
     if (route.kind == PairKind::NeverDetermined) {
         if (IsAngle(first.quantity))
-            return refuse(Refusal::NeverDetermined,
+            return refuse(PairRefusal::NeverDetermined,
                           "alpha and beta fix only the shape (alpha + beta = 90 degrees), never the size");
-        return refuse(Refusal::NeverDetermined, "c and R say the same thing twice: R is always c/2");
+        return refuse(PairRefusal::NeverDetermined, "c and R say the same thing twice: R is always c/2");
     }
-    for (const GivenValue* given : {&first, &second}) {
+    for (const Measured* given : {&first, &second}) {
         const std::string name = QuantityName(given->quantity);
         if (!DecimalInterval(given->value))
-            return refuse(Refusal::NotANumber, name + " = " + given->value + " is no number");
+            return refuse(PairRefusal::NotANumber, name + " = " + given->value + " is no number");
         if (!given->tolerance.empty()) {
             const std::optional<Interval> tolerance = DecimalInterval(given->tolerance);
-            if (!tolerance) return refuse(Refusal::NotANumber, "the tolerance of " + name + " is no number");
+            if (!tolerance) return refuse(PairRefusal::NotANumber, "the tolerance of " + name + " is no number");
             if (mpfr_sgn(tolerance->lo()) < 0)
-                return refuse(Refusal::OutOfRange, "the tolerance of " + name + " is below 0");
+                return refuse(PairRefusal::OutOfRange, "the tolerance of " + name + " is below 0");
         }
     }
     auto state = std::make_unique<State>(State{first, second, route, {}});
@@ -458,7 +458,7 @@ AnyPairTriangle::Outcome AnyPairTriangle::Solve(const GivenValue& first, const G
         // Undecided at the last precision: the givens meet a condition's edge exactly, which
         // an isosceles triangle may do, nothing else.
         if (checks.state < 0 || (checks.state == 0 && last && (checks.undecidedStrict || checks.outOfRange)))
-            return refuse(checks.outOfRange ? Refusal::OutOfRange : Refusal::NoTriangle,
+            return refuse(checks.outOfRange ? PairRefusal::OutOfRange : PairRefusal::NoTriangle,
                           NoTriangleReason(first, second, checks));
         if (checks.state > 0 || last) {
             if (bits == kFirstBits) {
@@ -488,8 +488,132 @@ std::string AnyPairTriangle::Significant(Quantity quantity, int digits) const {
         quantity, [digits](mpfr_srcptr x) { return any_pair::DigitsText(x, digits, any_pair::Rounding::HalfAway); });
 }
 
+std::string AnyPairTriangle::General(Quantity quantity) const {
+    const std::string plain = Significant(quantity, 19);
+    // Its digits without the point and leading zeros, and the power of ten of the first.
+    std::string digits;
+    long exponent = 0;
+    const std::size_t point = plain.find('.');
+    const std::size_t whole = point == std::string::npos ? plain.size() : point;
+    bool leading = true;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (i == point) continue;
+        if (leading && plain[i] == '0') continue;
+        if (leading) exponent = static_cast<long>(whole) - static_cast<long>(i) - (i < whole ? 1 : 0);
+        leading = false;
+        digits += plain[i];
+    }
+    if (digits.empty()) return "0";
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (exponent < -4 || exponent >= 19) {
+        std::string out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        const std::string power = std::to_string(std::labs(exponent));
+        return out + (exponent < 0 ? "e-" : "e+") + (power.size() < 2 ? "0" : "") + power;
+    }
+    if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto integer = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= integer) return digits + std::string(integer - digits.size(), '0');
+    return digits.substr(0, integer) + "." + digits.substr(integer);
+}
+
 Extended AnyPairTriangle::Value(Quantity quantity) const {
     return state_->Decided(quantity, [](mpfr_srcptr x) { return mpfr_get_ld(x, MPFR_RNDN); });
+}
+
+}  // namespace trigolo
+
+namespace trigolo {
+
+namespace {
+// Each pair's way to the legs, in the table's names; a mirrored pair's names are swapped.
+const char* MethodOf(int code) {
+    using any_pair::Code;
+    using Q = Quantity;
+    switch (code) {
+        case Code(Q::A, Q::B): return "c = √(a² + b²)";
+        case Code(Q::A, Q::C): return "b = √((c − a)·(c + a))";
+        case Code(Q::A, Q::H): return "b = a·h / √((a − h)·(a + h))";
+        case Code(Q::A, Q::Alpha): return "b = a / tan alpha";
+        case Code(Q::A, Q::Beta): return "b = a·tan beta";
+        case Code(Q::A, Q::P): return "b = a·√((a − p)·(a + p)) / p";
+        case Code(Q::A, Q::Q): return "c = (q + √(q² + 4·a²)) / 2, b = √(q·c)";
+        case Code(Q::A, Q::Area): return "b = 2·area / a";
+        case Code(Q::A, Q::Perimeter): return "b = perimeter·(perimeter − 2·a) / (2·(perimeter − a))";
+        case Code(Q::A, Q::Inradius): return "b = 2·r·(a − r) / (a − 2·r)";
+        case Code(Q::A, Q::Circumradius): return "b = √((2·R − a)·(2·R + a))";
+        case Code(Q::C, Q::H): return "a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::C, Q::Alpha): return "a = c·sin alpha, b = c·cos alpha";
+        case Code(Q::C, Q::P): return "a = √(p·c), b = √((c − p)·c)";
+        case Code(Q::C, Q::Area): return "h = 2·area / c; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::C, Q::Perimeter):
+            return "h = perimeter·(perimeter − 2·c) / (2·c); a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::C, Q::Inradius): return "h = 2·r·(c + r) / c; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::H, Q::Alpha): return "a = h / cos alpha, b = h / sin alpha";
+        case Code(Q::H, Q::P): return "q = h² / p, c = p + q, a = √(p·c), b = √(q·c)";
+        case Code(Q::H, Q::Area): return "c = 2·area / h; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::H, Q::Perimeter):
+            return "c = perimeter² / (2·(perimeter + h)); a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::H, Q::Inradius): return "c = 2·r² / (h − 2·r); a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::H, Q::Circumradius): return "c = 2·R; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::Alpha, Q::P): return "a = p / sin alpha, b = a / tan alpha";
+        case Code(Q::Alpha, Q::Q): return "b = q / cos alpha, a = b·tan alpha";
+        case Code(Q::Alpha, Q::Area): return "b = √(2·area / tan alpha), a = b·tan alpha";
+        case Code(Q::Alpha, Q::Perimeter): return "c = perimeter / (1 + sin alpha + cos alpha)";
+        case Code(Q::Alpha, Q::Inradius): return "c = r·(1 + sin alpha + cos alpha) / (sin alpha·cos alpha)";
+        case Code(Q::Alpha, Q::Circumradius): return "c = 2·R, a = c·sin alpha, b = c·cos alpha";
+        case Code(Q::P, Q::Q): return "c = p + q, a = √(p·c), b = √(q·c)";
+        case Code(Q::P, Q::Area): return "q from (p + q)·√(p·q) = 2·area (Newton's method, checked)";
+        case Code(Q::P, Q::Perimeter):
+            return "q from (p + q) + √(p·(p + q)) + √(q·(p + q)) = perimeter (Newton's method, checked)";
+        case Code(Q::P, Q::Inradius):
+            return "q from √(p·q)·√c / (√c + √p + √q) = r, c = p + q (Newton's method, checked)";
+        case Code(Q::P, Q::Circumradius): return "a = √(2·R·p), b = √((2·R − p)·2·R)";
+        case Code(Q::Area, Q::Perimeter):
+            return "c = (perimeter² − 4·area) / (2·perimeter), h = 2·area / c; a ± b = √(c·(c ± 2·h)), a the "
+                   "longer leg";
+        case Code(Q::Area, Q::Inradius):
+            return "perimeter = 2·area / r, c = (perimeter² − 4·area) / (2·perimeter), h = 2·area / c; "
+                   "a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::Area, Q::Circumradius): return "c = 2·R, h = area / R; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::Perimeter, Q::Inradius):
+            return "c = perimeter/2 − r, h = r·perimeter / c; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::Perimeter, Q::Circumradius):
+            return "c = 2·R, h = perimeter·(perimeter − 4·R) / (4·R); a ± b = √(c·(c ± 2·h)), a the longer leg";
+        case Code(Q::Inradius, Q::Circumradius):
+            return "c = 2·R, h = r·(2·R + r) / R; a ± b = √(c·(c ± 2·h)), a the longer leg";
+        default: return "";
+    }
+}
+
+// The text with a and b, alpha and beta, p and q changed places (whole words only).
+std::string MirrorNames(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto letter = [&](std::size_t k) {
+            const char ch = text[k];
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        };
+        if (!letter(i)) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && letter(end)) ++end;
+        const std::string_view word = text.substr(i, end - i);
+        const std::optional<Quantity> q = QuantityNamed(word);
+        out += q ? QuantityName(any_pair::Mirror(*q)) : std::string(word);
+        i = end;
+    }
+    return out;
+}
+}  // namespace
+
+std::string AnyPairTriangle::Method() const {
+    const any_pair::Route& route = state_->route;
+    const std::string method = MethodOf(any_pair::Code(route.x, route.y));
+    return route.mirrored ? MirrorNames(method) : method;
 }
 
 }  // namespace trigolo

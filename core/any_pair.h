@@ -37,7 +37,7 @@ enum class PairKind {
 };
 PairKind KindOfPair(Quantity first, Quantity second);
 
-enum class Refusal {
+enum class PairRefusal {
     None,
     SameQuantity,
     NeverDetermined,
@@ -46,7 +46,8 @@ enum class Refusal {
     NoTriangle,  // no right triangle has these two values
 };
 
-struct GivenValue {
+// A measured value: one of the twelve as a text, with its tolerance.
+struct Measured {
     Quantity quantity;
     std::string value;      // a decimal text ("3.6", "1e-3")
     std::string tolerance;  // empty for none; else a decimal text ≥ 0: value ± tolerance
@@ -55,14 +56,14 @@ struct GivenValue {
 class AnyPairTriangle {
 public:
     struct Outcome;
-    static Outcome Solve(const GivenValue& first, const GivenValue& second);
+    static Outcome Solve(const Measured& first, const Measured& second);
 
     AnyPairTriangle(AnyPairTriangle&&) noexcept;
     AnyPairTriangle& operator=(AnyPairTriangle&&) noexcept;
     ~AnyPairTriangle();
 
-    const GivenValue& First() const;
-    const GivenValue& Second() const;
+    const Measured& First() const;
+    const Measured& Second() const;
     // Two mirror images fit the givens; the results take a as the longer leg.
     bool MirrorImages() const;
 
@@ -71,8 +72,13 @@ public:
     // The true value rounded half away from zero to significant digits, written without an
     // exponent ("3.600000000000000000").
     std::string Significant(Quantity quantity, int digits) const;
+    // 19 significant digits as FormatSignificant writes an extended value ("2.5", "1e+20"),
+    // rounded from the true value.
+    std::string General(Quantity quantity) const;
     // The true value rounded to the nearest extended number.
     Extended Value(Quantity quantity) const;
+    // How the pair gives the triangle, in the givens' names ("b = 2·r·(a − r)/(a − 2·r)").
+    std::string Method() const;
 
 private:
     struct State;
@@ -82,7 +88,7 @@ private:
 
 struct AnyPairTriangle::Outcome {
     std::optional<AnyPairTriangle> triangle;
-    Refusal refusal = Refusal::None;
+    PairRefusal refusal = PairRefusal::None;
     std::string reason;  // English, with the values, when refused
 };
 

@@ -46,7 +46,7 @@ Interval Whole() {
 
 // The box of values a given stands for: value ± tolerance, rounded outward, cut to where
 // the quantity can lie (lengths from 0, angles from 0 to 90 degrees).
-Interval GivenBox(const GivenValue& given) {
+Interval GivenBox(const Measured& given) {
     const std::optional<Interval> value = any_pair::DecimalInterval(given.value);
     const std::optional<Interval> tolerance =
         given.tolerance.empty() ? std::optional<Interval>(Interval(0)) : any_pair::DecimalInterval(given.tolerance);
@@ -187,7 +187,7 @@ ToleranceBounds::ToleranceBounds(ToleranceBounds&&) noexcept = default;
 ToleranceBounds& ToleranceBounds::operator=(ToleranceBounds&&) noexcept = default;
 ToleranceBounds::~ToleranceBounds() = default;
 
-ToleranceBounds::Outcome ToleranceBounds::Of(const GivenValue& first, const GivenValue& second) {
+ToleranceBounds::Outcome ToleranceBounds::Of(const Measured& first, const Measured& second) {
     Outcome out;
     // The values themselves must make a triangle; the checks of the texts are the solver's.
     AnyPairTriangle::Outcome solved = AnyPairTriangle::Solve(first, second);
@@ -197,7 +197,7 @@ ToleranceBounds::Outcome ToleranceBounds::Of(const GivenValue& first, const Give
         return out;
     }
     const any_pair::Route route = any_pair::RouteOf(first.quantity, second.quantity);
-    const auto flat = [](const GivenValue& g) {
+    const auto flat = [](const Measured& g) {
         return g.tolerance.empty() || mpfr_zero_p(any_pair::DecimalInterval(g.tolerance)->hi());
     };
     Search search(route, flat(first), flat(second));

@@ -15,7 +15,7 @@ class ToleranceBounds {
 public:
     struct Outcome;
     // Refuses as AnyPairTriangle::Solve does, and where no point of the box makes a triangle.
-    static Outcome Of(const GivenValue& first, const GivenValue& second);
+    static Outcome Of(const Measured& first, const Measured& second);
 
     ToleranceBounds(ToleranceBounds&&) noexcept;
     ToleranceBounds& operator=(ToleranceBounds&&) noexcept;
@@ -44,7 +44,7 @@ private:
 
 struct ToleranceBounds::Outcome {
     std::optional<ToleranceBounds> bounds;
-    Refusal refusal = Refusal::None;
+    PairRefusal refusal = PairRefusal::None;
     std::string reason;
 };
 

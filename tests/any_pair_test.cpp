@@ -104,7 +104,7 @@ TEST(AnyPairTest, EverySolvablePairGivesBackTheOtherTenCorrectlyRounded) {
                 const PairKind kind = KindOfPair(x, y);
                 SCOPED_TRACE(std::string(QuantityName(x)) + " & " + QuantityName(y));
                 if (kind == PairKind::NeverDetermined) {
-                    EXPECT_EQ(outcome.refusal, Refusal::NeverDetermined);
+                    EXPECT_EQ(outcome.refusal, PairRefusal::NeverDetermined);
                     EXPECT_FALSE(outcome.reason.empty());
                     continue;
                 }
@@ -132,7 +132,7 @@ TEST(AnyPairTest, EverySolvablePairGivesBackTheOtherTenCorrectlyRounded) {
 
 TEST(AnyPairTest, ExactTextsAndTies) {
     struct Row {
-        GivenValue first, second;
+        Measured first, second;
         Quantity quantity;
         int places;
         const char* text;
@@ -162,28 +162,44 @@ TEST(AnyPairTest, ExactTextsAndTies) {
     }
 }
 
+TEST(AnyPairTest, GeneralTextsAndMethods) {
+    const auto solve = [](Measured x, Measured y) { return *AnyPairTriangle::Solve(x, y).triangle; };
+    const AnyPairTriangle segments = solve({Quantity::P, "3.6", ""}, {Quantity::Q, "6.4", ""});
+    EXPECT_EQ(segments.General(Quantity::H), "4.8");
+    EXPECT_EQ(segments.General(Quantity::Area), "24");
+    EXPECT_EQ(segments.General(Quantity::Alpha), "36.8698976458440213");
+    EXPECT_EQ(solve({Quantity::A, "0.00003", ""}, {Quantity::B, "0.00004", ""}).General(Quantity::C), "5e-05");
+    EXPECT_EQ(solve({Quantity::A, "0.0003", ""}, {Quantity::B, "0.0004", ""}).General(Quantity::C), "0.0005");
+    EXPECT_EQ(solve({Quantity::A, "3e20", ""}, {Quantity::B, "4e20", ""}).General(Quantity::C), "5e+20");
+    // A pair solved through its mirror image says so in its own names.
+    EXPECT_EQ(solve({Quantity::Inradius, "1", ""}, {Quantity::B, "4", ""}).Method(), "a = 2·r·(b − r) / (b − 2·r)");
+}
+
 TEST(AnyPairTest, RefusalsSayWhy) {
     struct Row {
-        GivenValue first, second;
-        Refusal refusal;
+        Measured first, second;
+        PairRefusal refusal;
         const char* says;
     };
     const Row rows[] = {
-        {{Quantity::Alpha, "30", ""}, {Quantity::Beta, "60", ""}, Refusal::NeverDetermined, "shape"},
-        {{Quantity::Circumradius, "2.5", ""}, {Quantity::C, "5", ""}, Refusal::NeverDetermined, "R is always c/2"},
-        {{Quantity::A, "3", ""}, {Quantity::A, "4", ""}, Refusal::SameQuantity, "a is given twice"},
-        {{Quantity::A, "5", ""}, {Quantity::C, "4", ""}, Refusal::NoTriangle, "a = 5 and c = 4: c must be longer"},
-        {{Quantity::A, "5", ""}, {Quantity::C, "5", ""}, Refusal::NoTriangle, "c must be longer than a"},
-        {{Quantity::C, "5", ""}, {Quantity::H, "2.6", ""}, Refusal::NoTriangle, "at most half of c"},
-        {{Quantity::Area, "10", ""}, {Quantity::Perimeter, "12", ""}, Refusal::NoTriangle, "perimeter²"},
-        {{Quantity::Perimeter, "6", ""}, {Quantity::A, "3", ""}, Refusal::NoTriangle, "more than twice a"},
-        {{Quantity::P, "2", ""}, {Quantity::Perimeter, "3.9", ""}, Refusal::NoTriangle, "more than twice p"},
-        {{Quantity::H, "2", ""}, {Quantity::Inradius, "1", ""}, Refusal::NoTriangle, "more than 2r"},
-        {{Quantity::Inradius, "1", ""}, {Quantity::Circumradius, "2", ""}, Refusal::NoTriangle, "(√2 − 1)·R"},
-        {{Quantity::Alpha, "90", ""}, {Quantity::A, "1", ""}, Refusal::OutOfRange, "alpha must lie between 0 and 90"},
-        {{Quantity::A, "-1", ""}, {Quantity::Area, "1", ""}, Refusal::OutOfRange, "a must be more than 0"},
-        {{Quantity::A, "x", ""}, {Quantity::Area, "1", ""}, Refusal::NotANumber, "a = x is no number"},
-        {{Quantity::A, "1", "-0.1"}, {Quantity::Area, "1", ""}, Refusal::OutOfRange, "tolerance of a"},
+        {{Quantity::Alpha, "30", ""}, {Quantity::Beta, "60", ""}, PairRefusal::NeverDetermined, "shape"},
+        {{Quantity::Circumradius, "2.5", ""}, {Quantity::C, "5", ""}, PairRefusal::NeverDetermined, "R is always c/2"},
+        {{Quantity::A, "3", ""}, {Quantity::A, "4", ""}, PairRefusal::SameQuantity, "a is given twice"},
+        {{Quantity::A, "5", ""}, {Quantity::C, "4", ""}, PairRefusal::NoTriangle, "a = 5 and c = 4: c must be longer"},
+        {{Quantity::A, "5", ""}, {Quantity::C, "5", ""}, PairRefusal::NoTriangle, "c must be longer than a"},
+        {{Quantity::C, "5", ""}, {Quantity::H, "2.6", ""}, PairRefusal::NoTriangle, "at most half of c"},
+        {{Quantity::Area, "10", ""}, {Quantity::Perimeter, "12", ""}, PairRefusal::NoTriangle, "perimeter²"},
+        {{Quantity::Perimeter, "6", ""}, {Quantity::A, "3", ""}, PairRefusal::NoTriangle, "more than twice a"},
+        {{Quantity::P, "2", ""}, {Quantity::Perimeter, "3.9", ""}, PairRefusal::NoTriangle, "more than twice p"},
+        {{Quantity::H, "2", ""}, {Quantity::Inradius, "1", ""}, PairRefusal::NoTriangle, "more than 2r"},
+        {{Quantity::Inradius, "1", ""}, {Quantity::Circumradius, "2", ""}, PairRefusal::NoTriangle, "(√2 − 1)·R"},
+        {{Quantity::Alpha, "90", ""},
+         {Quantity::A, "1", ""},
+         PairRefusal::OutOfRange,
+         "alpha must lie between 0 and 90"},
+        {{Quantity::A, "-1", ""}, {Quantity::Area, "1", ""}, PairRefusal::OutOfRange, "a must be more than 0"},
+        {{Quantity::A, "x", ""}, {Quantity::Area, "1", ""}, PairRefusal::NotANumber, "a = x is no number"},
+        {{Quantity::A, "1", "-0.1"}, {Quantity::Area, "1", ""}, PairRefusal::OutOfRange, "tolerance of a"},
     };
     for (const Row& row : rows) {
         const AnyPairTriangle::Outcome outcome = AnyPairTriangle::Solve(row.first, row.second);

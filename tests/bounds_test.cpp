@@ -31,7 +31,7 @@ struct GridGiven {
         for (int k = -steps; k <= steps; ++k)
             points.push_back(Decimal((center * steps + tolerance * k) * 1000 / steps, places + 3));
     }
-    GivenValue Given() const { return {quantity, Decimal(center, places), Decimal(tolerance, places)}; }
+    Measured Given() const { return {quantity, Decimal(center, places), Decimal(tolerance, places)}; }
     Quantity quantity;
     int places;
     long long center, tolerance;
@@ -137,7 +137,7 @@ TEST(BoundsTest, WithoutTolerancesTheBoundsAreTheValue) {
     EXPECT_EQ(outcome.bounds->LowerSignificant(Quantity::H, 19), "4.799999999999999999");
     EXPECT_EQ(outcome.bounds->UpperSignificant(Quantity::H, 19), "4.800000000000000001");
     // A refusal is the solver's.
-    EXPECT_EQ(ToleranceBounds::Of({Quantity::A, "5", "0.1"}, {Quantity::C, "4", ""}).refusal, Refusal::NoTriangle);
+    EXPECT_EQ(ToleranceBounds::Of({Quantity::A, "5", "0.1"}, {Quantity::C, "4", ""}).refusal, PairRefusal::NoTriangle);
 }
 
 }  // namespace
