@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/angle_text.h"
 #include "core/any_pair_math.h"
 #include "core/truth.h"
+#include "runtime/float_error.h"
 #include "runtime/number_text.h"
 
 namespace trigolo {
@@ -253,6 +255,15 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
 }  // namespace
 
 std::optional<Interval> DecimalInterval(std::string_view text) {
+    if (text.find("°") != std::string_view::npos) {  // degrees, minutes, seconds, hundredths
+        try {
+            const DmsParts p = ReadDms(text);
+            return Interval(p.degrees) + Interval(p.minutes) / Interval(60) +
+                   (Interval(p.seconds) + Interval(p.hundredths) / Interval(100)) / Interval(3600);
+        } catch (const ConvertError&) {
+            return std::nullopt;
+        }
+    }
     const std::string digits = WithoutBlanks(text);
     if (digits.empty()) return std::nullopt;
     Interval r;

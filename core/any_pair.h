@@ -49,7 +49,7 @@ enum class PairRefusal {
 // A measured value: one of the twelve as a text, with its tolerance.
 struct Measured {
     Quantity quantity;
-    std::string value;      // a decimal text ("3.6", "1e-3")
+    std::string value;      // a decimal text ("3.6", "1e-3"); an angle also as "36°52'11''63"
     std::string tolerance;  // empty for none; else a decimal text ≥ 0: value ± tolerance
 };
 

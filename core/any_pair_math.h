@@ -18,7 +18,8 @@ using enclosure::Interval;
 
 inline std::size_t Index(Quantity q) { return static_cast<std::size_t>(q); }
 
-// An exact decimal text ("3.6", "1e-3") as the interval of its bounds; none for anything else.
+// An exact decimal text ("3.6", "1e-3"), or an angle in degrees, minutes, seconds and
+// hundredths ("36°52'11''63"), as an interval that holds it; none for anything else.
 std::optional<Interval> DecimalInterval(std::string_view text);
 
 // x ≥ 0 as text with a number of decimal places ("5.0000"; below 0, whole tens, hundreds…)
@@ -63,12 +64,10 @@ T RootFunction(RootKind kind, const T& p, const T& q) {
     switch (kind) {
         case RootKind::Area: return c * Sqrt(p * q) / T::Const(2);
         case RootKind::Perimeter: return c + Sqrt(p * c) + Sqrt(q * c);
-        case RootKind::Inradius: {
-            const T rootC = Sqrt(c);
-            return rootC * Sqrt(p * q) / (rootC + Sqrt(p) + Sqrt(q));
-        }
+        case RootKind::Inradius: break;
     }
-    return c;
+    const T rootC = Sqrt(c);
+    return rootC * Sqrt(p * q) / (rootC + Sqrt(p) + Sqrt(q));
 }
 
 template <class T>

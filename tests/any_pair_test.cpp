@@ -148,6 +148,9 @@ TEST(AnyPairTest, ExactTextsAndTies) {
         // c·sin 30° is c/2 exactly: an exact tie, rounded half away from zero.
         {{Quantity::C, "0.0001", ""}, {Quantity::Alpha, "30", ""}, Quantity::A, 4, "0.0001"},
         {{Quantity::A, "0.00003", ""}, {Quantity::B, "0.00004", ""}, Quantity::Circumradius, 4, "0.0000"},
+        // An angle in degrees, minutes, seconds and hundredths is read exactly.
+        {{Quantity::C, "5", ""}, {Quantity::Alpha, "36°52'11''63", ""}, Quantity::Alpha, 9, "36.869897222"},
+        {{Quantity::C, "0.0001", ""}, {Quantity::Beta, "60°00'00''00", ""}, Quantity::A, 4, "0.0001"},
         {{Quantity::A, "0.03125", ""}, {Quantity::B, "1", ""}, Quantity::A, 4, "0.0313"},
         {{Quantity::A, "999.99995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "999.9999500000000000"},
         {{Quantity::A, "9.9999999999999999995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "10.00000000000000000"},

@@ -1,0 +1,35 @@
+#pragma once
+// The twelve quantities of a triangle solved from any two, as lines for people: each value
+// as the fields write it, with its bounds where the givens carry tolerances
+// ("c = 5.0000 (4.9860 … 5.0141)"), and the steps: the givens, the method, the notes.
+#include <string>
+#include <vector>
+
+#include "core/any_pair.h"
+#include "core/bounds.h"
+
+namespace trigolo {
+
+struct QuantityLine {
+    Quantity quantity;
+    bool given = false;
+    std::string text;          // "5.0000"; an angle "36.869897646"
+    std::string lower, upper;  // the bounds at the same places, rounded outward; empty without
+};
+
+// Places as the fields write them: 4 for a length, 9 for an angle.
+int PlacesOf(Quantity quantity);
+
+// The twelve in their order.
+std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds);
+
+// "c = 5.0000", "c = 5.0000 (4.9860 … 5.0141)".
+std::string LineText(const QuantityLine& line);
+
+// "p = 3.6 ± 0.01"
+std::string GivenText(const Measured& given);
+
+// The steps as lines: the givens, the method, what the pair leaves open, then each value.
+std::vector<std::string> AnyPairSteps(const AnyPairTriangle& triangle, const ToleranceBounds* bounds);
+
+}  // namespace trigolo
