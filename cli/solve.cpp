@@ -25,9 +25,14 @@ const char* const kHelp =
     "Solves a right-angled triangle from two known values, with exactly the texts the\n"
     "Trigolo window shows after Calculate.\n"
     "\n"
-    "  NAME      a, b (legs), c (hypotenuse), h (height onto c), alpha or α, beta or β\n"
+    "  NAME      a, b (legs), c (hypotenuse), h (height onto c), alpha or α, beta or β;\n"
+    "            or p, q (the parts of c next to a and next to b), area, perimeter,\n"
+    "            r (inradius), R (circumradius): any such pair is solved from the exact\n"
+    "            values, every text the true value correctly rounded\n"
     "  VALUE     as typed in the window: digits and at most one point (\"12.345\");\n"
-    "            with --dms an angle as its field holds it (\"36°52'11''63\")\n"
+    "            with --dms an angle as its field holds it (\"36°52'11''63\"); with a\n"
+    "            tolerance VALUE±TOL or VALUE+-TOL, each quantity also with its bounds\n"
+    "            (\"low … high\", with --full two columns, in JSON \"bounds\")\n"
     "  --dms     angles in degrees, minutes, seconds; otherwise decimal degrees\n"
     "  --full    also every value to 19 significant digits, and area, perimeter,\n"
     "            the hypotenuse segments p and q, inradius r and circumradius R\n"
@@ -41,7 +46,8 @@ const char* const kHelp =
     "  --batch   one NAME=VALUE NAME=VALUE line per triangle from standard input\n"
     "            (blank lines and lines starting with # are skipped); one output line\n"
     "            each: the six texts separated by tabs, \"!N<TAB>message\" for refusal N\n"
-    "            (0: a height of 0 or below), \"!E<TAB>text\" for an arithmetic error,\n"
+    "            (0: a height of 0 or below), \"!R<TAB>reason\" for a pair beyond the\n"
+    "            fields that fixes no triangle, \"!E<TAB>text\" for an arithmetic error,\n"
     "            \"!U<TAB>text\" for a line that can't be read or is longer than\n"
     "            1 MiB; a UTF-8 byte-order mark at the start is skipped\n"
     "  --help, --version\n"
@@ -174,6 +180,12 @@ std::array<Extra, 6> Extras(const Outcome& o) {
     return {{{"area", f.area}, {"perimeter", f.perimeter}, {"p", f.p}, {"q", f.q}, {"r", f.r}, {"R", f.R}}};
 }
 
+// 19 significant digits of a value: the true value's for a pair beyond the fields, else the
+// extended value's.
+std::string Significant(const Outcome& o, Quantity quantity, Extended value) {
+    return o.anyPair ? o.triangle->General(quantity) : FormatSignificant(value);
+}
+
 }  // namespace
 
 Given ParseGiven(std::span<const std::string_view> words, bool dms) {
@@ -183,14 +195,34 @@ Given ParseGiven(std::span<const std::string_view> words, bool dms) {
         const std::string_view word = words[i];
         const std::size_t eq = word.find('=');
         if (eq == std::string_view::npos) throw UsageError(Quoted(word) + " is not NAME=VALUE");
-        const std::string_view name = word.substr(0, eq), value = word.substr(eq + 1);
+        const std::string_view name = word.substr(0, eq);
+        std::string_view value = word.substr(eq + 1), tolerance;
+        // value±tolerance, or value+-tolerance
+        for (const std::string_view sign : {std::string_view("±"), std::string_view("+-")}) {
+            if (const std::size_t at = value.find(sign); at != std::string_view::npos) {
+                tolerance = value.substr(at + sign.size());
+                value = value.substr(0, at);
+                if (tolerance.empty())
+                    throw UsageError(std::string(name) + ": a tolerance follows " + std::string(sign));
+                break;
+            }
+        }
         const int field = FieldOfName(name);
-        if (field == 0) throw UsageError("unknown name " + Quoted(name) + " (a b c h alpha beta)");
-        if (i == 1 && given.field[0] == field) throw UsageError(std::string(name) + " is given twice");
-        if (dms && IsAngle(field)) CheckDmsText(name, value);
+        const std::optional<Quantity> quantity = field != 0 ? QuantityOfField(field) : QuantityNamed(name);
+        if (!quantity)
+            throw UsageError("unknown name " + Quoted(name) + " (a b c h alpha beta p q area perimeter r R)");
+        if (i == 1 && given.quantity[0] == *quantity) throw UsageError(std::string(name) + " is given twice");
+        const bool angle = field != 0 ? IsAngle(field) : trigolo::IsAngle(*quantity);
+        if (dms && angle) CheckDmsText(name, value);
         else CheckNumberText(name, value);
+        if (!tolerance.empty()) {
+            if (dms && angle && tolerance.find("°") != std::string_view::npos) CheckDmsText(name, tolerance);
+            else CheckNumberText(name, tolerance);
+        }
         given.field[i] = field;
         given.text[i] = std::string(value);
+        given.quantity[i] = *quantity;
+        given.tolerance[i] = std::string(tolerance);
     }
     return given;
 }
@@ -241,6 +273,16 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given) {
 }
 
 Outcome Solve(const Given& given, bool dms, bool steps) {
+    if (given.AnyPair()) return SolveAnyPair(given, dms, steps);
+    if (given.Tolerances()) {
+        Outcome out = SolveFields(given, dms, steps);
+        if (out.kind == Outcome::Kind::Solved) AddBounds(given, out);
+        return out;
+    }
+    return SolveFields(given, dms, steps);
+}
+
+Outcome SolveFields(const Given& given, bool dms, bool steps) {
     BatchView view(given);
     TriangleSolver solver(view);
     solver.DecimalNotation = !dms;
@@ -283,12 +325,15 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
 }
 
 std::string RefusalText(const Outcome& outcome) {
+    if (outcome.anyPair) return outcome.reason + "\n";
     return PlainLineBreaks(outcome.text) + "\n" + (outcome.reason.empty() ? "" : outcome.reason + "\n");
 }
 
 std::string StepsText(const Outcome& outcome) {
+    if (outcome.anyPair) return AnyPairStepsText(outcome);
     if (!outcome.steps) return {};
-    return (outcome.kind == Outcome::Kind::Solved ? "\nSteps\n" : "Steps\n") + ReportText(*outcome.steps);
+    return (outcome.kind == Outcome::Kind::Solved ? "\nSteps\n" : "Steps\n") + ReportText(*outcome.steps) +
+           BoundsStepsText(outcome);
 }
 
 std::string TextLines(const Outcome& o, bool full) {
@@ -301,15 +346,20 @@ std::string TextLines(const Outcome& o, bool full) {
         out += o.texts[i];
         if (full) {
             out += '\t';
-            out += FormatSignificant(o.values[i]);
+            out += Significant(o, QuantityOfField(f), o.values[i]);
         }
+        out += BoundsColumns(o, QuantityOfField(f), full);
         out += '\n';
     }
-    if (full) {
+    if (full || o.bounds) {
         for (const Extra& e : Extras(o)) {
+            const Quantity q = *QuantityNamed(e.name);
             out += e.name;
-            out += '\t';
-            out += FormatSignificant(e.value);
+            if (full) {
+                out += '\t';
+                out += Significant(o, q, e.value);
+            }
+            out += BoundsColumns(o, q, full);
             out += '\n';
         }
     }
@@ -320,6 +370,11 @@ std::string BatchLine(const Outcome& o, bool full) {
     std::string out;
     switch (o.kind) {
         case Outcome::Kind::Refused:
+            if (o.anyPair) {
+                out = "!R\t";
+                AppendEscaped(out, o.reason);
+                break;
+            }
             out = "!" + std::to_string(o.message) + "\t";
             AppendEscaped(out, PlainLineBreaks(o.text));
             break;
@@ -334,9 +389,10 @@ std::string BatchLine(const Outcome& o, bool full) {
             }
             if (full) {
                 for (int f = 1; f <= kFieldCount; ++f)
-                    out += '\t' + FormatSignificant(o.values[static_cast<std::size_t>(f)]);
-                for (const Extra& e : Extras(o)) out += '\t' + FormatSignificant(e.value);
+                    out += '\t' + Significant(o, QuantityOfField(f), o.values[static_cast<std::size_t>(f)]);
+                for (const Extra& e : Extras(o)) out += '\t' + Significant(o, *QuantityNamed(e.name), e.value);
             }
+            out += BatchBounds(o);
             break;
     }
     out += '\n';
@@ -403,6 +459,10 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
     std::string out = "{\"input\":" + JsonString(input);
     switch (o.kind) {
         case Outcome::Kind::Refused:
+            if (o.anyPair) {
+                out += ",\"refused\":{\"reason\":" + JsonString(o.reason) + "}";
+                break;
+            }
             out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
             out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
             out += "\",\"text\":" + JsonString(PlainLineBreaks(o.text)) + ",\"reason\":" + JsonString(o.reason) + "}";
@@ -419,16 +479,23 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
                 out += ",\"values\":{";
                 for (int f = 1; f <= kFieldCount; ++f) {
                     const auto i = static_cast<std::size_t>(f);
-                    out +=
-                        std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + FormatSignificant(o.values[i]);
+                    out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] +
+                           "\":" + Significant(o, QuantityOfField(f), o.values[i]);
                 }
                 for (const Extra& e : Extras(o))
-                    out += std::string(",\"") + e.name + "\":" + FormatSignificant(e.value);
+                    out += std::string(",\"") + e.name + "\":" + Significant(o, *QuantityNamed(e.name), e.value);
                 out += '}';
+            }
+            out += JsonBounds(o);
+            if (o.anyPair) {
+                AppendJsonString(out, "method", o.triangle->Method());
+                if (o.triangle->MirrorImages()) out += ",\"mirror_images\":true";
             }
             break;
     }
     if (o.steps) AppendJsonSteps(out, *o.steps);
+    out += JsonAnyPairSteps(o);
+    if (!o.boundsRefusal.empty()) AppendJsonString(out, "bounds_refused", o.boundsRefusal);
     out += "}\n";
     return out;
 }
@@ -441,7 +508,8 @@ std::string SvgDrawing(const Given& given, const Outcome& outcome) {
     DrawingInput input;
     input.values = outcome.values;
     input.texts = outcome.texts;
-    for (int field : given.field) input.given[static_cast<std::size_t>(field)] = true;
+    for (int field : given.field)
+        if (field != 0) input.given[static_cast<std::size_t>(field)] = true;
     return DrawingSvg(DrawTriangle(input));
 }
 

@@ -4,12 +4,15 @@
 // main.cpp reads and writes.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/any_pair.h"
+#include "core/bounds.h"
 #include "core/messages.h"
 #include "core/steps_report.h"
 #include "runtime/extended.h"
@@ -28,10 +31,16 @@ struct Options {
     std::string svg;  // --svg: where the drawing goes ("-": standard output); empty: none
 };
 
-// The two given values: field numbers 1..6 (a b c h alpha beta) and their texts.
+// The two given values: field numbers 1..6 (a b c h alpha beta; 0 for a quantity beyond
+// the fields) and their texts; each as one of the twelve quantities, with its tolerance.
 struct Given {
     std::array<int, 2> field{};
     std::array<std::string, 2> text;
+    std::array<Quantity, 2> quantity{};
+    std::array<std::string, 2> tolerance;  // "" for none
+    // A quantity beyond the six fields: the any-two solver answers, not the window's.
+    bool AnyPair() const { return field[0] == 0 || field[1] == 0; }
+    bool Tolerances() const { return !tolerance[0].empty() || !tolerance[1].empty(); }
 };
 
 // Reads the options and, outside batch mode, the two NAME=VALUE words.
@@ -50,9 +59,38 @@ struct Outcome {
     std::string text;                  // Refused: the message; Fault: the error box's text
     std::string reason;                // Refused: why, in English, with the values
     std::optional<StepsReport> steps;  // with steps asked for: how each value was computed
+    // A pair beyond the six fields: the true triangle (texts and values are made from it);
+    // Refused with no message number (0) and the reason.
+    std::shared_ptr<const AnyPairTriangle> triangle;
+    bool anyPair = false;
+    bool stepsAsked = false;
+    // With tolerances: each quantity's bounds over them.
+    std::shared_ptr<const ToleranceBounds> bounds;
+    std::string boundsRefusal;  // why there are none, where the tolerances were given
 };
 
 Outcome Solve(const Given& given, bool dms, bool steps = false);
+// The window's solver on a pair of its fields, tolerances left aside.
+Outcome SolveFields(const Given& given, bool dms, bool steps);
+
+// The any-two solver's side (measured.cpp): a pair beyond the six fields solved, and the
+// bounds over the tolerances added to an outcome.
+Outcome SolveAnyPair(const Given& given, bool dms, bool steps);
+void AddBounds(const Given& given, Outcome& outcome);
+// The twelve quantities' bounds: a column "lo … hi" at the fields' places, or with full two
+// columns of 19 significant digits; for a batch line all twelve, "" without bounds.
+std::string BoundsColumns(const Outcome& outcome, Quantity quantity, bool full);
+std::string BatchBounds(const Outcome& outcome);
+// ,"bounds":{"a":[lo,hi],…} for a JSON object ("" without bounds).
+std::string JsonBounds(const Outcome& outcome);
+// A pair beyond the fields: its steps as text lines; with bounds, the shown values with theirs.
+std::string AnyPairStepsText(const Outcome& outcome);
+std::string BoundsStepsText(const Outcome& outcome);
+// ,"steps":["…",…] for a pair beyond the fields.
+std::string JsonAnyPairSteps(const Outcome& outcome);
+// The fields' quantity of a field number, and the reverse (0 for none).
+Quantity QuantityOfField(int field);
+int FieldOfQuantity(Quantity quantity);
 
 // Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
 // and written as "\n" escapes on a batch line.

@@ -339,6 +339,65 @@ std::string PlacesText(mpfr_srcptr x, long places, Rounding mode) {
     return text;
 }
 
+namespace {
+// A plain decimal text ("3.6", "12", "2.5e-3") as n·10^exponent; none for anything else.
+bool ReadExactDecimal(std::string_view text, mpz_t n, long& exponent) {
+    const std::string t = WithoutBlanks(text);
+    std::string digits;
+    exponent = 0;
+    std::size_t i = 0;
+    bool point = false;
+    for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+        if (t[i] == '.' && !point) {
+            point = true;
+        } else if (t[i] >= '0' && t[i] <= '9') {
+            digits += t[i];
+            if (point) --exponent;
+        } else {
+            return false;
+        }
+    }
+    if (digits.empty()) return false;
+    if (i < t.size()) {
+        const std::string power = t.substr(i + 1);
+        if (power.empty() || power.size() > 9 || power.find_first_not_of("+-0123456789") != std::string::npos)
+            return false;
+        exponent += std::stol(power);
+    }
+    return mpz_set_str(n, digits.c_str(), 10) == 0;
+}
+}  // namespace
+
+std::optional<std::string> ExactEnd(std::string_view value, std::string_view tolerance, bool upper, long places) {
+    mpz_t v, t, scale;
+    mpz_inits(v, t, scale, nullptr);
+    long ev = 0, et = 0;
+    std::optional<std::string> out;
+    if (ReadExactDecimal(value, v, ev) && (tolerance.empty() || ReadExactDecimal(tolerance, t, et))) {
+        if (tolerance.empty()) et = ev;
+        // Both at the smaller power of ten, then v ± t.
+        const long e = std::min(ev, et);
+        mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(ev - e));
+        mpz_mul(v, v, scale);
+        mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(et - e));
+        mpz_mul(t, t, scale);
+        if (upper) mpz_add(v, v, t);
+        else mpz_sub(v, v, t);
+        // To whole units of the last place, down or up.
+        if (e + places >= 0) {
+            mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(e + places));
+            mpz_mul(v, v, scale);
+        } else {
+            mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(-(e + places)));
+            if (upper) mpz_cdiv_q(v, v, scale);
+            else mpz_fdiv_q(v, v, scale);
+        }
+        if (mpz_sgn(v) >= 0) out = UnitsText(v, places);
+    }
+    mpz_clears(v, t, scale, nullptr);
+    return out;
+}
+
 std::string DigitsText(mpfr_srcptr x, int digits, Rounding mode) {
     if (mpfr_inf_p(x)) return "∞";
     if (mpfr_sgn(x) <= 0) return "0";

@@ -27,6 +27,9 @@ std::optional<Interval> DecimalInterval(std::string_view text);
 enum class Rounding { HalfAway, Down, Up };
 std::string PlacesText(mpfr_srcptr x, long places, Rounding mode);
 std::string DigitsText(mpfr_srcptr x, int digits, Rounding mode);
+// value − tolerance (or + for upper) exactly, rounded down (up) to places; none unless both
+// are plain decimals and the end is not below 0.
+std::optional<std::string> ExactEnd(std::string_view value, std::string_view tolerance, bool upper, long places);
 
 // Mirror image: a and b, alpha and beta, p and q change places; the rest stay.
 Quantity Mirror(Quantity q);

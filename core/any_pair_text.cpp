@@ -7,8 +7,11 @@ int PlacesOf(Quantity quantity) { return IsAngle(quantity) ? 9 : 4; }
 std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds) {
     std::vector<QuantityLine> lines;
     for (const Quantity q : kQuantities) {
-        QuantityLine line{q, q == triangle.First().quantity || q == triangle.Second().quantity,
-                          triangle.Fixed(q, PlacesOf(q)), {}, {}};
+        QuantityLine line{q,
+                          q == triangle.First().quantity || q == triangle.Second().quantity,
+                          triangle.Fixed(q, PlacesOf(q)),
+                          {},
+                          {}};
         if (bounds) {
             line.lower = bounds->LowerFixed(q, PlacesOf(q));
             line.upper = bounds->UpperFixed(q, PlacesOf(q));

@@ -179,7 +179,16 @@ private:
 struct ToleranceBounds::State {
     std::array<Interval, kQuantityCount> bounds;
     bool partWithout = false;
+    std::array<Measured, 2> givens;
     const Interval& at(Quantity q) const { return bounds[any_pair::Index(q)]; }
+    // Where the whole box has triangles a given's bounds are value ± tolerance: written from
+    // the decimals themselves, as 3.01 and not a hair beyond it.
+    std::optional<std::string> GivenEnd(Quantity q, bool upper, int places) const {
+        if (partWithout) return std::nullopt;
+        for (const Measured& given : givens)
+            if (given.quantity == q) return any_pair::ExactEnd(given.value, given.tolerance, upper, places);
+        return std::nullopt;
+    }
 };
 
 ToleranceBounds::ToleranceBounds(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -205,6 +214,7 @@ ToleranceBounds::Outcome ToleranceBounds::Of(const Measured& first, const Measur
     auto state = std::make_unique<State>();
     state->bounds = std::move(search.Result());
     state->partWithout = search.PartWithout();
+    state->givens = {first, second};
     out.bounds = ToleranceBounds(std::move(state));
     return out;
 }
@@ -213,9 +223,11 @@ bool ToleranceBounds::PartWithoutTriangle() const { return state_->partWithout; 
 bool ToleranceBounds::Unbounded(Quantity quantity) const { return mpfr_inf_p(state_->at(quantity).hi()) != 0; }
 
 std::string ToleranceBounds::LowerFixed(Quantity quantity, int places) const {
+    if (auto exact = state_->GivenEnd(quantity, false, places)) return std::move(*exact);
     return any_pair::PlacesText(state_->at(quantity).lo(), places, any_pair::Rounding::Down);
 }
 std::string ToleranceBounds::UpperFixed(Quantity quantity, int places) const {
+    if (auto exact = state_->GivenEnd(quantity, true, places)) return std::move(*exact);
     return any_pair::PlacesText(state_->at(quantity).hi(), places, any_pair::Rounding::Up);
 }
 std::string ToleranceBounds::LowerSignificant(Quantity quantity, int digits) const {

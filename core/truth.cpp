@@ -43,7 +43,6 @@ void* Reallocate(void* old, std::size_t /*oldSize*/, std::size_t size) {
 }
 void Free(void* p, std::size_t /*size*/) { std::free(p); }
 
-
 constexpr mpfr_prec_t kBits = 256;
 // The second precision that tells an exact tie from a value merely near one.
 constexpr mpfr_prec_t kTieBits = 384;

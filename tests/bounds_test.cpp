@@ -136,6 +136,13 @@ TEST(BoundsTest, WithoutTolerancesTheBoundsAreTheValue) {
     EXPECT_EQ(outcome.bounds->UpperFixed(Quantity::C, 4), "10.0001");
     EXPECT_EQ(outcome.bounds->LowerSignificant(Quantity::H, 19), "4.799999999999999999");
     EXPECT_EQ(outcome.bounds->UpperSignificant(Quantity::H, 19), "4.800000000000000001");
+    // A given's bounds are its value ± tolerance, written from the decimals.
+    const ToleranceBounds::Outcome legs = ToleranceBounds::Of({Quantity::A, "3", "0.01"}, {Quantity::B, "4", "0.01"});
+    ASSERT_TRUE(legs.bounds);
+    EXPECT_EQ(legs.bounds->LowerFixed(Quantity::A, 4), "2.9900");
+    EXPECT_EQ(legs.bounds->UpperFixed(Quantity::A, 4), "3.0100");
+    EXPECT_EQ(legs.bounds->LowerFixed(Quantity::C, 4), "4.9860");
+    EXPECT_EQ(legs.bounds->UpperFixed(Quantity::C, 4), "5.0141");
     // A refusal is the solver's.
     EXPECT_EQ(ToleranceBounds::Of({Quantity::A, "5", "0.1"}, {Quantity::C, "4", ""}).refusal, PairRefusal::NoTriangle);
 }

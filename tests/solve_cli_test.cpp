@@ -183,7 +183,7 @@ TEST(SolveCli, BatchGoesOnPastBadLines) {
         "3\t4\t5.0000\t2.4000\t36.869897646\t53.130102354\n"
         "4.0000\t3.0000\t5\t2.4000\t53.130102354\t36.869897646\n"
         "!1\tFehler  1 : c muß größer als a sein!\n"
-        "!U\tunknown name \"x\" (a b c h alpha beta)\n"
+        "!U\tunknown name \"x\" (a b c h alpha beta p q area perimeter r R)\n"
         "!E\tGleitkommadivision durch Null.\n"
         "!7\tFehler  7 : Die Berechnung mit nur zwei Winkeln ist nicht möglich!\\nSie benötigen entweder zwei "
         "Strecken, oder eine\\nStrecke und einen Winkel!\n"
@@ -191,10 +191,11 @@ TEST(SolveCli, BatchGoesOnPastBadLines) {
         r.out);
     EXPECT_EQ(0, Solve({"--batch"}, "a=3 b=4\n# only good lines\n").status);
     // Input echoed in a message never reaches a terminal as a control sequence.
-    EXPECT_EQ("!U\tunknown name \"\\x1b[2J\\x07x\\x9b1m\" (a b c h alpha beta)\n", Solve({"--batch"},
-                                                                                         "\x1b[2J\ax\xc2\x9b"
-                                                                                         "1m=3 b=4\n")
-                                                                                       .out);
+    EXPECT_EQ("!U\tunknown name \"\\x1b[2J\\x07x\\x9b1m\" (a b c h alpha beta p q area perimeter r R)\n",
+              Solve({"--batch"},
+                    "\x1b[2J\ax\xc2\x9b"
+                    "1m=3 b=4\n")
+                  .out);
 }
 
 // A program that sends one line and waits for its answer (a co-process) gets each answer
@@ -325,7 +326,8 @@ TEST(SolveCli, JsonUsageErrorOfASingleRun) {
     EXPECT_NE(std::string::npos, r.err.find("usage: trigolo-solve")) << r.err;
     const nlohmann::json object = nlohmann::json::parse(r.out);
     EXPECT_EQ("a=3 x\xef\xbf\xbd=4", object.at("input").get<std::string>());
-    EXPECT_EQ("unknown name \"x\xef\xbf\xbd\" (a b c h alpha beta)", object.at("usage").get<std::string>());
+    EXPECT_EQ("unknown name \"x\xef\xbf\xbd\" (a b c h alpha beta p q area perimeter r R)",
+              object.at("usage").get<std::string>());
 }
 
 // A failed write or read is no success: a message and exit 4, whatever the output form.
@@ -454,4 +456,45 @@ TEST(SolveCli, StepsAfterTheValues) {
     EXPECT_NE(refused.out.find("Refused: a ≥ c: 5 ≥ 3\n"), std::string::npos) << refused.out;
     EXPECT_EQ(Solve({"--batch", "--steps"}).status, 2);  // many lines per triangle need --json
     EXPECT_NE(Solve({"--batch", "--json", "--steps"}, "a=3 b=4\n").out.find("\"steps\":["), std::string::npos);
+}
+
+// Any two of the twelve quantities, tolerances with their bounds; the six fields' pairs
+// without tolerances answer as before (the tests above).
+TEST(SolveCli, AnyTwoOfTwelveAndTolerances) {
+    const Ran segments = Solve({"p=3.6", "q=6.4"});
+    EXPECT_EQ(0, segments.status) << segments.err;
+    EXPECT_EQ(Lines({"6.0000", "8.0000", "10.0000", "4.8000", "36.869897646", "53.130102354"}), segments.out);
+    // A given field keeps its text, as in the window; an angle in minutes and seconds.
+    const Ran area = Solve({"--dms", "a=3", "area=6"});
+    EXPECT_EQ(Lines({"3", "4.0000", "5.0000", "2.4000", "36°52'11''63", "53°07'48''37"}), area.out) << area.err;
+
+    const Ran bounds = Solve({"a=3±0.01", "b=4+-0.01"});
+    EXPECT_EQ(0, bounds.status) << bounds.err;
+    EXPECT_NE(std::string::npos, bounds.out.find("a\t3\t2.9900 … 3.0100\n")) << bounds.out;
+    EXPECT_NE(std::string::npos, bounds.out.find("c\t5.0000\t4.9860 … 5.0141\n")) << bounds.out;
+    EXPECT_NE(std::string::npos, bounds.out.find("area\t5.9650 … 6.0351\n")) << bounds.out;
+    const Ran steps = Solve({"--steps", "c=5±0.01", "alpha=40"});
+    EXPECT_NE(std::string::npos, steps.out.find("\na = 3.2139 (3.2075 … 3.2204)\n")) << steps.out;
+
+    const Ran json = Solve({"--json", "--steps", "p=3.6±0.01", "area=24"});
+    const nlohmann::json object = nlohmann::json::parse(json.out);
+    EXPECT_EQ("6.0000", object["texts"]["a"]);
+    EXPECT_LT(object["bounds"]["c"][0].get<double>(), 10);
+    EXPECT_GT(object["bounds"]["c"][1].get<double>(), 10);
+    EXPECT_EQ("given p = 3.6 ± 0.01, area = 24", object["steps"][0]);
+
+    // The six fields' own pairs keep the window's refusals.
+    const Ran batch = Solve({"--batch"}, "r=1 R=2.5\nc=5 R=2.5\nc=4 a=5\n");
+    EXPECT_EQ(1, batch.status);
+    EXPECT_EQ(
+        "4.0000\t3.0000\t5.0000\t2.4000\t53.130102354\t36.869897646\n"
+        "!R\tc and R say the same thing twice: R is always c/2\n"
+        "!1\tFehler  1 : c muß größer als a sein!\n",
+        batch.out);
+    const Ran refused = Solve({"perimeter=12", "area=10"});
+    EXPECT_EQ(1, refused.status);
+    EXPECT_NE(std::string::npos, refused.err.find("no right triangle has perimeter = 12 and area = 10")) << refused.err;
+    const Ran unknown = Solve({"x=1", "a=2"});
+    EXPECT_EQ(2, unknown.status);
+    EXPECT_NE(std::string::npos, unknown.err.find("area perimeter r R")) << unknown.err;
 }

@@ -1,0 +1,139 @@
+// trigolo-solve's side of the any-two solver: pairs beyond the six fields, and bounds over
+// tolerances, written in the forms the rest of the output has.
+#include <nlohmann/json.hpp>
+
+#include "cli/solve.h"
+#include "core/angle_text.h"
+#include "core/any_pair_text.h"
+#include "core/drawing.h"
+#include "core/solver.h"
+#include "runtime/number_text.h"
+
+namespace trigolo::cli {
+
+Quantity QuantityOfField(int field) {
+    static constexpr std::array<Quantity, 7> kByField = {Quantity::A, Quantity::A,     Quantity::B,   Quantity::C,
+                                                         Quantity::H, Quantity::Alpha, Quantity::Beta};
+    return kByField[static_cast<std::size_t>(field)];
+}
+
+int FieldOfQuantity(Quantity quantity) {
+    for (int f = 1; f <= kFieldCount; ++f)
+        if (QuantityOfField(f) == quantity) return f;
+    return 0;
+}
+
+namespace {
+
+std::array<Measured, 2> MeasuredOf(const Given& given) {
+    return {Measured{given.quantity[0], given.text[0], given.tolerance[0]},
+            Measured{given.quantity[1], given.text[1], given.tolerance[1]}};
+}
+
+// An angle's text as the window writes a computed one: "0.000000000" with two digits before
+// the point, or degrees, minutes, seconds and hundredths.
+std::string AngleText(const AnyPairTriangle& triangle, Quantity angle, bool dms) {
+    std::string text = triangle.Fixed(angle, PlacesOf(angle));
+    if (text.find('.') == 1) text = "0" + text;
+    return dms ? DecimalToDms(text) : text;
+}
+
+}  // namespace
+
+Outcome SolveAnyPair(const Given& given, bool dms, bool steps) {
+    const std::array<Measured, 2> measured = MeasuredOf(given);
+    AnyPairTriangle::Outcome solved = AnyPairTriangle::Solve(measured[0], measured[1]);
+    Outcome out;
+    out.anyPair = true;
+    out.stepsAsked = steps;
+    if (!solved.triangle) {
+        out.kind = Outcome::Kind::Refused;
+        out.text = out.reason = solved.reason;
+        return out;
+    }
+    auto triangle = std::make_shared<const AnyPairTriangle>(std::move(*solved.triangle));
+    for (int f = 1; f <= kFieldCount; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        const Quantity q = QuantityOfField(f);
+        out.values[i] = triangle->Value(q);
+        // A given field keeps its text, as the window's do.
+        if (given.field[0] == f) out.texts[i] = given.text[0];
+        else if (given.field[1] == f) out.texts[i] = given.text[1];
+        else out.texts[i] = IsAngle(q) ? AngleText(*triangle, q, dms) : triangle->Fixed(q, PlacesOf(q));
+    }
+    out.triangle = std::move(triangle);
+    if (given.Tolerances()) AddBounds(given, out);
+    return out;
+}
+
+void AddBounds(const Given& given, Outcome& outcome) {
+    const std::array<Measured, 2> measured = MeasuredOf(given);
+    ToleranceBounds::Outcome bounds = ToleranceBounds::Of(measured[0], measured[1]);
+    if (bounds.bounds) outcome.bounds = std::make_shared<const ToleranceBounds>(std::move(*bounds.bounds));
+    else outcome.boundsRefusal = bounds.reason;
+}
+
+std::string BoundsColumns(const Outcome& o, Quantity q, bool full) {
+    if (!o.bounds) return {};
+    if (full) return '\t' + o.bounds->LowerSignificant(q, 19) + '\t' + o.bounds->UpperSignificant(q, 19);
+    return '\t' + o.bounds->LowerFixed(q, PlacesOf(q)) + " … " + o.bounds->UpperFixed(q, PlacesOf(q));
+}
+
+std::string BatchBounds(const Outcome& o) {
+    std::string out;
+    if (!o.bounds) return out;
+    for (const Quantity q : kQuantities) out += BoundsColumns(o, q, true);
+    return out;
+}
+
+std::string JsonBounds(const Outcome& o) {
+    if (!o.bounds) return {};
+    std::string out = ",\"bounds\":{";
+    for (const Quantity q : kQuantities) {
+        out += std::string(q == Quantity::A ? "\"" : ",\"") + QuantityName(q) + "\":[";
+        // An infinite end is no JSON number: null stands for it.
+        out += o.bounds->LowerSignificant(q, 19) + "," +
+               (o.bounds->Unbounded(q) ? std::string("null") : o.bounds->UpperSignificant(q, 19)) + "]";
+    }
+    out += '}';
+    if (o.bounds->PartWithoutTriangle()) out += ",\"bounds_partial\":true";
+    return out;
+}
+
+std::string AnyPairStepsText(const Outcome& o) {
+    if (!o.stepsAsked || !o.triangle) return {};
+    std::string out = "\nSteps\n";
+    for (const std::string& line : AnyPairSteps(*o.triangle, o.bounds.get())) out += line + "\n";
+    return out;
+}
+
+std::string BoundsStepsText(const Outcome& o) {
+    if (!o.bounds) return {};
+    std::string out = "\nBounds over the tolerances\n";
+    if (o.bounds->PartWithoutTriangle())
+        out += "part of the tolerances makes no triangle: the bounds hold over the part that does\n";
+    const TriangleFacts facts = FactsOf(o.values[1], o.values[2], o.values[3]);
+    const std::array<Extended, kQuantityCount> extras = {
+        0, 0, 0, 0, 0, 0, facts.p, facts.q, facts.area, facts.perimeter, facts.r, facts.R};
+    for (const Quantity q : kQuantities) {
+        const int f = FieldOfQuantity(q);
+        const std::string shown =
+            f != 0 ? o.texts[static_cast<std::size_t>(f)] : FormatFloat("0.0000", extras[static_cast<std::size_t>(q)]);
+        out += LineText({q, false, shown, o.bounds->LowerFixed(q, PlacesOf(q)), o.bounds->UpperFixed(q, PlacesOf(q))}) +
+               "\n";
+    }
+    return out;
+}
+
+std::string JsonAnyPairSteps(const Outcome& o) {
+    if (!o.stepsAsked || !o.triangle) return {};
+    std::string out = ",\"steps\":[";
+    bool first = true;
+    for (const std::string& line : AnyPairSteps(*o.triangle, o.bounds.get())) {
+        out += (first ? "" : ",") + nlohmann::json(line).dump();
+        first = false;
+    }
+    return out + "]";
+}
+
+}  // namespace trigolo::cli
