@@ -156,7 +156,7 @@ bool NewtonStep(RootKind kind, const Interval& p, const Interval& target, mpfr_p
     const Interval f = g.v - target;
     Real value, slope, step;
     mpfi_mid(value.get(), f.get());
-    mpfi_mid(slope.get(), g.d[2].get());
+    mpfi_mid(slope.get(), g.D(2).get());
     mpfr_div(step.get(), value.get(), slope.get(), MPFR_RNDN);
     if (!mpfr_number_p(step.get())) return false;
     mpfr_sub(x, x, step.get(), MPFR_RNDN);
@@ -232,7 +232,7 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
         mpfr_set(s > 0 ? high.get() : low.get(), x.get(), MPFR_RNDN);
         Real value, slope;
         mpfi_mid(value.get(), f.get());
-        mpfi_mid(slope.get(), g.d[2].get());
+        mpfi_mid(slope.get(), g.D(2).get());
         mpfr_div(next.get(), value.get(), slope.get(), MPFR_RNDN);
         mpfr_sub(next.get(), x.get(), next.get(), MPFR_RNDN);
         if (!mpfr_number_p(next.get()) || mpfr_lessequal_p(next.get(), low.get()) ||
@@ -424,8 +424,8 @@ Differential RootQ(RootKind kind, const Differential& p, const Differential& tar
     // dq/dg = (dtarget/dg − ∂G/∂g) / ∂G/∂q, where G(p(g), q) = target(g).
     Differential q(RootQ(kind, p.v, target.v), 2);
     const Differential g = RootFunction(kind, p, q);
-    for (std::size_t i = 0; i < 2; ++i) q.d[i] = (target.d[i] - g.d[i]) / g.d[2];
-    q.d[2] = Interval(0);
+    for (std::size_t i = 0; i < 2; ++i) q.d[i] = (target.D(i) - g.D(i)) / g.D(2);
+    q.live = 2;
     return q;
 }
 
@@ -468,13 +468,15 @@ struct AnyPairTriangle::State {
     template <class Decide>
     auto Decided(Quantity quantity, Decide decide) const {
         const Interval* v = &values[any_pair::Index(quantity)];
-        std::array<Interval, kQuantityCount> finer;
+        std::optional<std::array<Interval, kQuantityCount>> finer;
         for (mpfr_prec_t bits = kFirstBits;; bits *= 2) {
             if (bits > kFirstBits) {
+                // Made at the finer precision: an interval keeps the precision it was made with.
                 const Precision precision(bits);
                 any_pair::Checks checks;
-                finer = Compute(route, first, second, checks);
-                v = &finer[any_pair::Index(quantity)];
+                finer.reset();
+                finer.emplace(Compute(route, first, second, checks));
+                v = &(*finer)[any_pair::Index(quantity)];
             }
             auto lo = decide(v->lo()), hi = decide(v->hi());
             if (lo == hi || bits >= kLastBits) return hi;

@@ -109,13 +109,13 @@ private:
         bool splitX = false, splitY = false;
         for (std::size_t i = 0; i < d.size(); ++i) {
             if (!(pending & (1U << i))) continue;
-            const bool monotoneX = OneWay(d[i].d[0]), monotoneY = OneWay(d[i].d[1]);
+            const bool monotoneX = OneWay(d[i].D(0)), monotoneY = OneWay(d[i].D(1));
             if (monotoneX && monotoneY) {
                 corners |= 1U << i;
             } else if (canSplit && ((!monotoneX && !flat_[0]) || (!monotoneY && !flat_[1]))) {
                 split |= 1U << i;
                 // Along the direction in which the quantity may change most.
-                const bool alongX = !flat_[0] && (flat_[1] || Reach(d[i].d[0], x) >= Reach(d[i].d[1], y));
+                const bool alongX = !flat_[0] && (flat_[1] || Reach(d[i].D(0), x) >= Reach(d[i].D(1), y));
                 splitX = splitX || alongX;
                 splitY = splitY || !alongX;
             } else {
@@ -140,7 +140,7 @@ private:
             const auto mid = any_pair::Evaluate(route_, mx, my, midChecks);
             for (std::size_t i = 0; i < d.size(); ++i) {
                 if (!(meanValue & (1U << i))) continue;
-                Interval form = mid[i] + d[i].d[0] * (x - mx) + d[i].d[1] * (y - my);
+                Interval form = mid[i] + d[i].D(0) * (x - mx) + d[i].D(1) * (y - my);
                 mpfi_intersect(form.get(), form.get(), d[i].v.get());
                 Add(i, form);
             }

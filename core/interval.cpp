@@ -1,5 +1,7 @@
 #include "core/interval.h"
 
+#include <algorithm>
+
 namespace trigolo::enclosure {
 
 namespace {
@@ -70,50 +72,64 @@ int Sign(const Interval& x) {
     return 0;
 }
 
+const Interval& Differential::D(std::size_t i) const {
+    static const Interval zero(0);
+    return i < live ? d[i] : zero;
+}
+
 namespace {
 // The derivatives of f(x) from f'(x): d = f'(x)·dx.
 Differential Chain(Interval value, const Interval& slope, const Differential& x) {
     Differential r;
     r.v = std::move(value);
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = slope * x.d[i];
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = slope * x.d[i];
+    return r;
+}
+// A result that depends on what x or y depends on.
+Differential Joint(const Differential& x, const Differential& y) {
+    Differential r;
+    r.live = std::max(x.live, y.live);
     return r;
 }
 }  // namespace
 
 Differential operator+(const Differential& x, const Differential& y) {
-    Differential r;
+    Differential r = Joint(x, y);
     r.v = x.v + y.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = x.d[i] + y.d[i];
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) + y.D(i);
     return r;
 }
 Differential operator-(const Differential& x, const Differential& y) {
-    Differential r;
+    Differential r = Joint(x, y);
     r.v = x.v - y.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = x.d[i] - y.d[i];
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) - y.D(i);
     return r;
 }
 Differential operator*(const Differential& x, const Differential& y) {
-    Differential r;
+    Differential r = Joint(x, y);
     r.v = x.v * y.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = x.d[i] * y.v + x.v * y.d[i];
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) * y.v + x.v * y.D(i);
     return r;
 }
 Differential operator/(const Differential& x, const Differential& y) {
-    Differential r;
+    Differential r = Joint(x, y);
     r.v = x.v / y.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = (x.d[i] - r.v * y.d[i]) / y.v;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.D(i) - r.v * y.D(i)) / y.v;
     return r;
 }
 Differential operator*(long n, const Differential& x) {
     Differential r;
     r.v = n * x.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = n * x.d[i];
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = n * x.d[i];
     return r;
 }
 Differential operator-(long n, const Differential& x) {
     Differential r;
     r.v = n - x.v;
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = 0 - x.d[i];
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = 0 - x.d[i];
     return r;
 }
 Differential Sqrt(const Differential& x) {
@@ -133,10 +149,10 @@ Differential TanDeg(const Differential& degrees) {
     return Chain(std::move(t), slope, degrees);
 }
 Differential Atan2Deg(const Differential& y, const Differential& x) {
-    Differential r;
+    Differential r = Joint(x, y);
     r.v = Atan2Deg(y.v, x.v);
     const Interval norm = (x.v * x.v + y.v * y.v) * DegreeInRadians();
-    for (std::size_t i = 0; i < 3; ++i) r.d[i] = (x.v * y.d[i] - y.v * x.d[i]) / norm;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.v * y.D(i) - y.v * x.D(i)) / norm;
     return r;
 }
 

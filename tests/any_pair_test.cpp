@@ -151,6 +151,17 @@ TEST(AnyPairTest, ExactTextsAndTies) {
         // An angle in degrees, minutes, seconds and hundredths is read exactly.
         {{Quantity::C, "5", ""}, {Quantity::Alpha, "36°52'11''63", ""}, Quantity::Alpha, 9, "36.869897222"},
         {{Quantity::C, "0.0001", ""}, {Quantity::Beta, "60°00'00''00", ""}, Quantity::A, 4, "0.0001"},
+        // Closer to a tie than 128 bits can tell: decided with more.
+        {{Quantity::A, "1.00004999999999999999999999999999999999999", ""},
+         {Quantity::B, "1", ""},
+         Quantity::A,
+         4,
+         "1.0000"},
+        {{Quantity::Circumradius, "0.500024999999999999999999999999999999999999", ""},
+         {Quantity::Alpha, "30", ""},
+         Quantity::C,
+         4,
+         "1.0000"},
         {{Quantity::A, "0.03125", ""}, {Quantity::B, "1", ""}, Quantity::A, 4, "0.0313"},
         {{Quantity::A, "999.99995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "999.9999500000000000"},
         {{Quantity::A, "9.9999999999999999995", ""}, {Quantity::B, "1", ""}, Quantity::A, 19, "10.00000000000000000"},
