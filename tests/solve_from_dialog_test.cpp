@@ -1,0 +1,81 @@
+// The "Solve from…" dialog on the offscreen platform: used from the keyboard alone, with a
+// name for every control, a refusal shown in it, a solution handed on.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "windows/solve_from_dialog.h"
+
+using namespace trigolo;
+
+class SolveFromDialogTest : public QObject {
+    Q_OBJECT
+
+    // Types text into the focused control.
+    static void Type(SolveFromDialog& dialog, const QString& text) { QTest::keyClicks(dialog.focusWidget(), text); }
+    static void Tab(SolveFromDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab); }
+    // Chooses a quantity in the focused list by its first letters, as a keyboard user does.
+    static void Choose(SolveFromDialog& dialog, const QString& start) { Type(dialog, start); }
+
+private slots:
+    void keyboardOnly() {
+        SolveFromDialog dialog;
+        std::optional<std::string> a, cBounds;
+        dialog.solved = [&](AnyPairTriangle t, std::optional<ToleranceBounds> b) {
+            a = t.Fixed(Quantity::A, 4);
+            if (b) cBounds = b->LowerFixed(Quantity::C, 4) + " … " + b->UpperFixed(Quantity::C, 4);
+        };
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.Kind(0)->setFocus();
+        Choose(dialog, "are");  // area
+        Tab(dialog);
+        Type(dialog, "6");
+        Tab(dialog);
+        Tab(dialog);            // no tolerance
+        Choose(dialog, "per");  // perimeter
+        Tab(dialog);
+        Type(dialog, "12");
+        Tab(dialog);
+        Type(dialog, "0.1");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);  // Solve is the default button
+        QCOMPARE(dialog.Kind(0)->currentData().toInt(), static_cast<int>(Quantity::Area));
+        QCOMPARE(dialog.Kind(1)->currentData().toInt(), static_cast<int>(Quantity::Perimeter));
+        QCOMPARE(a.value_or(""), std::string("4.0000"));
+        QVERIFY(cBounds);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void refusalStaysInTheDialog() {
+        SolveFromDialog dialog;
+        bool handedOn = false;
+        dialog.solved = [&](AnyPairTriangle, std::optional<ToleranceBounds>) { handedOn = true; };
+        dialog.show();
+        dialog.Kind(0)->setCurrentIndex(static_cast<int>(Quantity::Alpha));
+        dialog.Kind(1)->setCurrentIndex(static_cast<int>(Quantity::Beta));
+        dialog.Value(0)->setText("30");
+        dialog.Value(1)->setText("60");
+        QVERIFY(dialog.onSolve().contains("shape"));
+        QVERIFY(dialog.Message()->text().startsWith("Alpha and beta"));
+        QVERIFY(!handedOn);
+        QVERIFY(dialog.isVisible());
+        dialog.Kind(0)->setCurrentIndex(static_cast<int>(Quantity::C));
+        dialog.Kind(1)->setCurrentIndex(static_cast<int>(Quantity::H));
+        dialog.Value(0)->setText("5");
+        dialog.Value(1)->setText("2,6");  // a comma is read as the point
+        QVERIFY(dialog.onSolve().contains("h = 2.6"));
+    }
+
+    void everyControlHasAName() {
+        SolveFromDialog dialog;
+        for (int row = 0; row < 2; ++row)
+            for (QWidget* w : {static_cast<QWidget*>(dialog.Kind(row)), static_cast<QWidget*>(dialog.Value(row)),
+                               static_cast<QWidget*>(dialog.Tolerance(row))})
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
+    }
+};
+
+QTEST_MAIN(SolveFromDialogTest)
+#include "solve_from_dialog_test.moc"

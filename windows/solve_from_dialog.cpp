@@ -1,0 +1,116 @@
+#include "windows/solve_from_dialog.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trigolo {
+
+namespace {
+// What each quantity is called in the list.
+QString Caption(Quantity q) {
+    switch (q) {
+        case Quantity::A: return QStringLiteral("a (leg)");
+        case Quantity::B: return QStringLiteral("b (leg)");
+        case Quantity::C: return QStringLiteral("c (hypotenuse)");
+        case Quantity::H: return QStringLiteral("h (height onto c)");
+        case Quantity::Alpha: return QStringLiteral("α (angle, degrees)");
+        case Quantity::Beta: return QStringLiteral("β (angle, degrees)");
+        case Quantity::P: return QStringLiteral("p (part of c next to a)");
+        case Quantity::Q: return QStringLiteral("q (part of c next to b)");
+        case Quantity::Area: return QStringLiteral("area");
+        case Quantity::Perimeter: return QStringLiteral("perimeter");
+        case Quantity::Inradius: return QStringLiteral("r (inradius)");
+        case Quantity::Circumradius: return QStringLiteral("R (circumradius)");
+    }
+    return {};
+}
+}  // namespace
+
+SolveFromDialog::SolveFromDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Solve from…"));
+    setObjectName(QStringLiteral("SolveFromDialog"));
+    auto* grid = new QGridLayout;
+    const std::array<QString, 2> ordinal = {QStringLiteral("First"), QStringLiteral("Second")};
+    for (std::size_t row = 0; row < 2; ++row) {
+        auto* kind = new QComboBox(this);
+        for (const Quantity q : kQuantities) kind->addItem(Caption(q), static_cast<int>(q));
+        kind->setCurrentIndex(row == 0 ? static_cast<int>(Quantity::P) : static_cast<int>(Quantity::Q));
+        auto* value = new QLineEdit(this);
+        auto* tolerance = new QLineEdit(this);
+        tolerance->setPlaceholderText(QStringLiteral("0"));
+        auto* label = new QLabel(QStringLiteral("&%1 value:").arg(ordinal[row]), this);
+        label->setBuddy(kind);
+        auto* plusMinus = new QLabel(QStringLiteral("±"), this);
+        plusMinus->setBuddy(tolerance);
+        kind->setAccessibleName(ordinal[row] + QStringLiteral(" quantity"));
+        value->setAccessibleName(ordinal[row] + QStringLiteral(" value"));
+        tolerance->setAccessibleName(ordinal[row] + QStringLiteral(" tolerance, plus or minus"));
+        const int r = static_cast<int>(row);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(kind, r, 1);
+        grid->addWidget(value, r, 2);
+        grid->addWidget(plusMinus, r, 3);
+        grid->addWidget(tolerance, r, 4);
+        kinds_[row] = kind, values_[row] = value, tolerances_[row] = tolerance;
+    }
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message_->setAccessibleName(QStringLiteral("Message"));
+    auto* buttons = new QDialogButtonBox(this);
+    solve_ = buttons->addButton(QStringLiteral("&Solve"), QDialogButtonBox::AcceptRole);
+    solve_->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(solve_, &QPushButton::clicked, this, [this] { onSolve(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+    // The tab order: each row's quantity, value, tolerance, then the buttons.
+    for (std::size_t row = 0; row < 2; ++row) {
+        setTabOrder(kinds_[row], values_[row]);
+        setTabOrder(values_[row], tolerances_[row]);
+        if (row == 0) setTabOrder(tolerances_[0], kinds_[1]);
+    }
+}
+
+QString SolveFromDialog::onSolve() {
+    std::array<Measured, 2> given;
+    for (std::size_t row = 0; row < 2; ++row) {
+        given[row].quantity = static_cast<Quantity>(kinds_[row]->currentData().toInt());
+        given[row].value = values_[row]->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+        given[row].tolerance =
+            tolerances_[row]->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    }
+    const bool tolerances = !given[0].tolerance.empty() || !given[1].tolerance.empty();
+    AnyPairTriangle::Outcome outcome = AnyPairTriangle::Solve(given[0], given[1]);
+    std::optional<ToleranceBounds> bounds;
+    if (outcome.triangle && tolerances) {
+        ToleranceBounds::Outcome b = ToleranceBounds::Of(given[0], given[1]);
+        bounds = std::move(b.bounds);
+    }
+    QString refusal = outcome.triangle ? QString() : QString::fromStdString(outcome.reason);
+    QString text = refusal;
+    if (!refusal.isEmpty()) text = text.at(0).toUpper() + text.mid(1) + QLatin1Char('.');
+    else if (outcome.triangle->MirrorImages())
+        text = QStringLiteral("Solved. Two triangles fit, mirror images of each other: a is taken as the longer leg.");
+    else text = QStringLiteral("Solved.");
+    message_->setText(text);
+    // A screen reader says what happened without the focus moving.
+    QAccessibleEvent event(message_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+    if (outcome.triangle) {
+        accept();  // the fields show the solution, the Steps window how it was found
+        if (solved) solved(std::move(*outcome.triangle), std::move(bounds));
+    }
+    return refusal;
+}
+
+}  // namespace trigolo

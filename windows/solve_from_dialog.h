@@ -1,0 +1,44 @@
+#pragma once
+// "Solve from…": any two of the twelve quantities, each with a value and an optional ±
+// tolerance. A pair that fixes no triangle is refused here, in English, with the reason; a
+// solved one goes to the main window, which shows it in its fields.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/any_pair.h"
+#include "core/bounds.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace trigolo {
+
+class SolveFromDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SolveFromDialog(QWidget* parent = nullptr);
+
+    // Given the solution (and the bounds, where a tolerance was given) on Solve.
+    std::function<void(AnyPairTriangle, std::optional<ToleranceBounds>)> solved;
+
+    // Solves what the rows hold: the refusal (empty when solved) is shown and returned.
+    QString onSolve();
+
+    QComboBox* Kind(int row) const { return kinds_[static_cast<std::size_t>(row)]; }
+    QLineEdit* Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
+    QLineEdit* Tolerance(int row) const { return tolerances_[static_cast<std::size_t>(row)]; }
+    QLabel* Message() const { return message_; }
+
+private:
+    std::array<QComboBox*, 2> kinds_{};
+    std::array<QLineEdit*, 2> values_{}, tolerances_{};
+    QLabel* message_;
+    QPushButton* solve_;
+};
+
+}  // namespace trigolo
