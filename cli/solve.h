@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages.h"
+#include "core/fields.h"
+#include "core/solver.h"
 #include "core/steps_report.h"
 #include "runtime/extended.h"
 
@@ -28,9 +29,9 @@ struct Options {
     std::string svg;  // --svg: where the drawing goes ("-": standard output); empty: none
 };
 
-// The two given values: field numbers 1..6 (a b c h alpha beta) and their texts.
+// The two given values: their fields and texts.
 struct Given {
-    std::array<int, 2> field{};
+    std::array<Field, 2> field{};
     std::array<std::string, 2> text;
 };
 
@@ -40,18 +41,16 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given);
 Given ParseGiven(std::span<const std::string_view> words, bool dms);
 // Splits a batch line at blanks and tabs.
 Given ParseLine(std::string_view line, bool dms);
+// The NAME=VALUE words of the arguments, as given: what a JSON object's "input" holds.
+std::string GivenWords(std::span<const std::string_view> args);
 
 struct Outcome {
     enum class Kind { Solved, Refused, Fault } kind = Kind::Solved;
-    std::array<std::string, 7> texts;  // by field 1..6: what the window shows after Calculate
-    std::array<Extended, 7> values{};  // by field 1..6: the values behind them
-    int message = 0;                   // Refused: 1..9, 0 for a height of 0 or below
-    MessageKind messageKind = MessageKind::Error;
-    std::string text;                  // Refused: the message; Fault: the error box's text
-    std::string reason;                // Refused: why, in English, with the values
+    SolveResult result;                // texts and values as the window has them after Calculate
     std::optional<StepsReport> steps;  // with steps asked for: how each value was computed
 };
 
+// Solves once; an exception that is no arithmetic error leaves as it is.
 Outcome Solve(const Given& given, bool dms, bool steps = false);
 
 // Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
@@ -61,9 +60,10 @@ std::string BatchLine(const Outcome& outcome, bool full);
 std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
 // The steps as text, after the values ("" without steps).
 std::string StepsText(const Outcome& outcome);
+// What standard error gets for a refusal (the message and its reason) or an arithmetic error.
 std::string RefusalText(const Outcome& outcome);
 // The solved triangle drawn, as an SVG file.
-std::string SvgDrawing(const Given& given, const Outcome& outcome);
+std::string SvgDrawing(const Outcome& outcome);
 // A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
 std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text
 
