@@ -22,8 +22,9 @@ const char* const kUsage =
     "       trigolo-solve --batch [--dms] [--full] [--json [--steps]] < lines\n";
 
 const char* const kHelp =
-    "Solves a right-angled triangle from two known values, with exactly the texts the\n"
-    "Trigolo window shows after Calculate.\n"
+    "Solves a right-angled triangle from two known values, with the texts the Trigolo\n"
+    "window writes into its fields on Calculate (under the start-up mask an angle field\n"
+    "shows three decimals of them).\n"
     "\n"
     "  NAME      a, b (legs), c (hypotenuse), h (height onto c), alpha or α, beta or β\n"
     "  VALUE     as typed in the window: digits and at most one point (\"12.345\");\n"

@@ -1,6 +1,6 @@
 #pragma once
 // trigolo-solve: the window's solver for two given values, read from the command line or
-// from batch lines, with exactly the texts the window shows. Free of Qt and of I/O here;
+// from batch lines, with the texts the window writes into its fields. Free of Qt and of I/O here;
 // main.cpp reads and writes.
 #include <array>
 #include <cstdint>

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(what, QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
     }
 
-    void tabOrderFollowsTheLayout() {
+    void tabOrderFollowsReadingOrder() {
         // Reading order: each mark, then its field; Calculate (disabled at start, skipped),
         // Degree, Colors, the picture controls from the left, Exit.
         const QStringList expected = {"TGCheckBox1", "TGEdit1",     "TGCheckBox2", "TGEdit2",     "TGCheckBox3",
@@ -559,9 +559,18 @@ private slots:
         calculate(3, "5", 4, "2.4");
         QVERIFY(steps->Text().contains("a by the step search"));
         clickBox(3), clickBox(4);
-        calculate(1, "5", 3, "3");
+        dialogs.messages.clear(), dialogs.errorBoxes.clear();
+        calculate(1, "5", 3, "3");  // a refusal: its message box, no error box
         QVERIFY(steps->Text().contains(QString::fromUtf8("Refused: a ≥ c: 5 ≥ 3")));
-        QVERIFY(!dialogs.errorBoxes.isEmpty() || !dialogs.messages.empty());
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.messages[0].text, DisplayText(ErrorText(1)));
+        QVERIFY(dialogs.errorBoxes.isEmpty());
+        clickBox(1), clickBox(3);
+        dialogs.messages.clear();
+        calculate(1, "0", 2, "4");  // an arithmetic error: the central error box, no message box
+        QVERIFY(steps->Text().contains("Arithmetic error"));
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(dialogs.errorBoxes.size(), 1);
 
         steps->close();
         QAction* entry = w->Control("TGPanel2")->actions()[1];

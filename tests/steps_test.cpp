@@ -194,8 +194,9 @@ TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
         FieldMap<std::string> given;
         bool decimal;
         F field;
-        const char* up;    // the half rounded away from zero: the true value correctly rounded
-        const char* down;  // the other neighbour: off by -0.5 units
+        const char* up;    // the true value correctly rounded: a tie's half away from zero
+        const char* down;  // the other neighbour: off by -0.5 units (a tie), +0.5 (below a half)
+        double off = -0.5;
     } ties[] = {
         {53, Texts({{F::C, "0.0001"}, {F::Alpha, "30"}}), true, F::A, "0.0001", "0.0000"},    // c · sin 30°
         {63, Texts({{F::C, "0.0001"}, {F::Beta, "60"}}), true, F::A, "0.0001", "0.0000"},     // c · cos 60°
@@ -205,6 +206,12 @@ TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
         {51, Texts({{F::A, "0.00005"}, {F::Alpha, "30.0000000005"}}), true, F::Beta, "60.000000000",
          "59.999999999"},                                                              // 90° − α
         {52, Texts({{F::B, "1"}, {F::Alpha, "45"}}), true, F::A, "1.0000", "0.9999"},  // not a tie: b · tan 45° = 1
+        // merely near a half: c · sin 30° is 1.5e-74 below 0.00015, well within what the tie
+        // test looks at, and rounds down
+        {53,
+         Texts({{F::C, "0.00029999999999999999999999999999999999999999999999999999999999999999999997"},
+                {F::Alpha, "30"}}),
+         true, F::A, "0.0001", "0.0002", 0.5},
     };
     for (const Tie& t : ties) {
         const auto truth = TrueTriangle::From(t.pair, t.given, t.decimal);
@@ -214,7 +221,7 @@ TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
         const std::optional<double> off = truth->OffUnits(t.field, t.down, t.decimal);
         ASSERT_TRUE(off) << t.pair << " " << t.down;
         if (t.pair != 52) {
-            EXPECT_EQ(-0.5, *off) << t.pair << " " << t.down;
+            EXPECT_EQ(t.off, *off) << t.pair << " " << t.down;
         }
     }
 }
