@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace trigolo {
 
@@ -65,6 +66,23 @@ public:
 
 private:
     std::array<T, kFieldCount> values_{};
+};
+
+// Up to N things in order, kept inline: a Calculate's written fields and given values
+// without a heap allocation each time.
+template <class T, std::size_t N>
+class InlineList {
+public:
+    void push_back(T value) { items_[size_++] = std::move(value); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+
+private:
+    std::array<T, N> items_{};
+    std::size_t size_ = 0;
 };
 
 }  // namespace trigolo

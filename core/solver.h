@@ -67,11 +67,11 @@ struct SolveResult {
         NoCase,   // the marks make no pair: nothing computed
     };
     Outcome outcome = Outcome::NoCase;
-    std::int32_t pairCode = 0;       // the case: the marked fields' numbers, the larger as tens
-    FieldMap<std::string> texts;     // every field's text afterwards
-    std::vector<Field> written;      // the fields written, in order
-    SolverState state;               // for the next Calculate; its kept values are the final ones
-    std::vector<GivenValue> givens;  // the marked fields read, in field order
+    std::int32_t pairCode = 0;               // the case: the marked fields' numbers, the larger as tens
+    FieldMap<std::string> texts;             // every field's text afterwards
+    InlineList<Field, kFieldCount> written;  // the fields written, in order
+    SolverState state;                       // for the next Calculate; its kept values are the final ones
+    InlineList<GivenValue, 2> givens;        // the marked fields read, in field order
     std::optional<Refusal> refusal;
     std::optional<FloatFault> fault;
     std::string faultText;  // the arithmetic error's text

@@ -35,8 +35,9 @@ protected:
 };
 
 // Reports every key that reaches the field, before the field handles it; Enter is reported
-// as the command it is, not as a key. Keys taken for moving the focus (Tab) never reach it. The field's text as the program reads and writes it
-// goes through FieldText / SetFieldText, which a masked field maps onto its mask.
+// as the command it is, not as a key. Keys taken for moving the focus (Tab) never reach it.
+// The field's text as the program reads and writes it goes through FieldText /
+// SetFieldText, which a masked field maps onto its mask.
 //
 // While it is not being edited, a text wider than the field is shown from its first
 // character in a smaller face, down to the smallest face of the window, and elided only past
