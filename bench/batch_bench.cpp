@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
         }
         return s;
     };
-    static const char* names[] = {"", "a", "b", "c", "h", "alpha", "beta"};
     std::vector<std::string> decimalLines, dmsLines;
     for (long i = 0; i < count; ++i) {
         const bool dms = i % 2 == 1;
@@ -51,7 +50,9 @@ int main(int argc, char** argv) {
         };
         std::string v1 = value(f1), v2 = value(f2);
         if (f1 == 3 && f2 == 4) v2 = number(0, static_cast<int>(std::atof(v1.c_str()) / 2), 3);  // h up to c/2
-        (dms ? dmsLines : decimalLines).push_back(std::string(names[f1]) + "=" + v1 + " " + names[f2] + "=" + v2);
+        (dms ? dmsLines : decimalLines)
+            .push_back(std::string(trigolo::NameOf(trigolo::FieldNumbered(f1))) + "=" + v1 + " " +
+                       std::string(trigolo::NameOf(trigolo::FieldNumbered(f2))) + "=" + v2);
     }
 
     // The bare loop: the core only, lines already read.

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/solver.h"
-#include "fake_solver_view.h"
 #include "reference_search.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
@@ -27,24 +26,18 @@ std::string Text(double v, int digits = 7) {
 }
 
 struct Outcome {
-    FakeSolverView view;
     SearchStats stats;
-    bool failed = false;
-    std::array<Extended, 7> kept{};
+    bool failed = false, refused = false;
+    Extended a = 0;  // the leg a kept
 };
 
 Outcome Solve(const std::string& c, const std::string& h) {
-    Outcome out;
-    TriangleSolver solver(out.view);
-    out.view.Enter({{3, c.c_str()}, {4, h.c_str()}});
-    try {
-        solver.Calculate();
-    } catch (const FloatError&) {
-        out.failed = true;
-    }
-    out.stats = solver.LastSearch();
-    out.kept = solver.KeptValue;
-    return out;
+    SolveInput input;
+    input.marked[Field::C] = input.marked[Field::H] = true;
+    input.texts[Field::C] = c;
+    input.texts[Field::H] = h;
+    const SolveResult result = trigolo::Solve(input);
+    return {result.search, result.fault.has_value(), result.refusal.has_value(), result.Values()[Field::A]};
 }
 }  // namespace
 
@@ -82,7 +75,7 @@ int main(int argc, char** argv) {
             if (best > worstUs) worstUs = best, worstInput = cs + " " + hs;
             closed += fast.stats.closedFormula;
             fastErrors += fast.failed;
-            messages += !fast.view.messages.empty();
+            messages += fast.refused;
 
             ReferenceSearch ref;
             try {
@@ -98,7 +91,7 @@ int main(int argc, char** argv) {
             ++compared;
             mostPasses = std::max(mostPasses, ref.passes);
             // The same final trial and pass count: the same six texts.
-            const bool same = !fast.stats.closedFormula && ref.passes == fast.stats.passes && ref.trial == fast.kept[1];
+            const bool same = !fast.stats.closedFormula && ref.passes == fast.stats.passes && ref.trial == fast.a;
             if (!same) {
                 ++mismatches;
                 std::printf("MISMATCH c=%s h=%s passes ref %llu fast %llu closed %d\n", cs.c_str(), hs.c_str(),

@@ -4,51 +4,46 @@
 
 #include "core/solver.h"
 #include "core/steps_report.h"
-#include "fake_solver_view.h"
 
 using namespace trigolo;
 
 namespace {
+using F = Field;
 struct Case {
-    int f1;
+    F f1;
     const char* v1;
-    int f2;
+    F f2;
     const char* v2;
 };
 const Case kCases[] = {
-    {1, "3", 2, "4"},          {1, "3", 3, "5"},       {2, "4", 3, "5"},
-    {1, "3", 4, "2.4"},        {2, "4", 4, "2.4"},     {3, "5", 4, "2.4"},
-    {1, "3", 5, "36.87"},      {2, "4", 5, "36.87"},   {3, "5", 5, "36.87"},
-    {4, "2.4", 5, "36.87"},    {1, "3", 6, "53.13"},   {2, "4", 6, "53.13"},
-    {3, "5", 6, "53.13"},      {4, "2.4", 6, "53.13"}, {3, "1000000000", 4, "123456789.123"},
-    {3, "0.001", 4, "0.0004"},
+    {F::A, "3", F::B, "4"},           {F::A, "3", F::C, "5"},          {F::B, "4", F::C, "5"},
+    {F::A, "3", F::H, "2.4"},         {F::B, "4", F::H, "2.4"},        {F::C, "5", F::H, "2.4"},
+    {F::A, "3", F::Alpha, "36.87"},   {F::B, "4", F::Alpha, "36.87"},  {F::C, "5", F::Alpha, "36.87"},
+    {F::H, "2.4", F::Alpha, "36.87"}, {F::A, "3", F::Beta, "53.13"},   {F::B, "4", F::Beta, "53.13"},
+    {F::C, "5", F::Beta, "53.13"},    {F::H, "2.4", F::Beta, "53.13"}, {F::C, "1000000000", F::H, "123456789.123"},
+    {F::C, "0.001", F::H, "0.0004"},
 };
+
+SolveInput InputOf(const Case& k, bool steps) {
+    SolveInput input;
+    input.marked[k.f1] = input.marked[k.f2] = true;
+    input.texts[k.f1] = k.v1;
+    input.texts[k.f2] = k.v2;
+    input.steps = steps;
+    return input;
+}
 
 void Calculate(benchmark::State& state) {
     const Case& k = kCases[state.range(0)];
-    FakeSolverView view;
-    TriangleSolver solver(view);
-    view.Enter({{k.f1, k.v1}, {k.f2, k.v2}});
-    for (auto _ : state) {
-        solver.FieldTyped.fill(true);
-        solver.Calculate();
-        benchmark::DoNotOptimize(view.text);
-    }
+    const SolveInput input = InputOf(k, false);
+    for (auto _ : state) benchmark::DoNotOptimize(Solve(input));
     state.SetLabel(std::string(k.v1) + " / " + k.v2);
 }
 
 void CalculateWithSteps(benchmark::State& state) {
     const Case& k = kCases[state.range(0)];
-    FakeSolverView view;
-    TriangleSolver solver(view);
-    StepLog log;
-    solver.LogSteps(&log);
-    view.Enter({{k.f1, k.v1}, {k.f2, k.v2}});
-    for (auto _ : state) {
-        solver.FieldTyped.fill(true);
-        solver.Calculate();
-        benchmark::DoNotOptimize(ReportText(BuildReport(log)));
-    }
+    const SolveInput input = InputOf(k, true);
+    for (auto _ : state) benchmark::DoNotOptimize(ReportText(BuildReport(Solve(input))));
     state.SetLabel(std::string(k.v1) + " / " + k.v2);
 }
 }  // namespace

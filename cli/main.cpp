@@ -22,6 +22,7 @@ namespace {
 // Exit statuses beyond a triangle's: what the machine did not let us do.
 constexpr int kInputOutputError = 4;
 constexpr int kOutOfMemory = 5;
+constexpr int kInternalError = 6;
 
 // A failed read of standard input or write of standard output: the run ends with it.
 struct StreamError {
@@ -162,18 +163,14 @@ int RunBatch(const Options& options) {
 
 int Run(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    std::string input;  // the values as given, for --json
-    for (std::string_view a : args)
-        if (!a.starts_with("-")) input += (input.empty() ? "" : " ") + std::string(a);
+    const std::string input = GivenWords(args);  // the values as given, for --json
     Given given;
     Options options;
     try {
         options = ParseArguments(args, given);
     } catch (const UsageError& e) {
         // A script reading JSON gets an object for this run too, as a batch line would.
-        if (std::find(args.begin(), args.end(), "--json") != args.end() &&
-            std::find(args.begin(), args.end(), "--batch") == args.end())
-            Write(stdout, JsonUsage(input, e.what()));
+        if (std::find(args.begin(), args.end(), "--json") != args.end()) Write(stdout, JsonUsage(input, e.what()));
         Write(stderr, std::string("trigolo-solve: ") + e.what() + "\n" + kUsage);
         return 2;
     }
@@ -192,7 +189,7 @@ int Run(int argc, char** argv) {
     const bool svgOut = options.svg == "-";  // the drawing in place of the text
     switch (outcome.kind) {
         case Outcome::Kind::Solved:
-            if (!options.svg.empty()) WriteSvg(options.svg, SvgDrawing(given, outcome));
+            if (!options.svg.empty()) WriteSvg(options.svg, SvgDrawing(outcome));
             if (!options.json && !svgOut) Write(stdout, TextLines(outcome, options.full) + StepsText(outcome));
             return 0;
         case Outcome::Kind::Refused:
@@ -201,7 +198,7 @@ int Run(int argc, char** argv) {
             return 1;
         case Outcome::Kind::Fault:
             if (!options.json && !svgOut) Write(stdout, StepsText(outcome));
-            Write(stderr, outcome.text + "\n");
+            Write(stderr, RefusalText(outcome));
             return 3;
     }
     return 3;
@@ -222,7 +219,8 @@ int main(int argc, char** argv) {
         std::fputs("trigolo-solve: out of memory\n", stderr);
         return kOutOfMemory;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "trigolo-solve: %s\n", e.what());
+        // A fault of this program, not of the arithmetic: said as such.
+        std::fprintf(stderr, "trigolo-solve: internal error: %s\n", e.what());
     }
-    return 3;
+    return kInternalError;
 }

@@ -11,17 +11,16 @@
 
 namespace trigolo::cli {
 
-Quantity QuantityOfField(int field) {
-    static constexpr std::array<Quantity, 7> kByField = {Quantity::A, Quantity::A,     Quantity::B,   Quantity::C,
-                                                         Quantity::H, Quantity::Alpha, Quantity::Beta};
-    return kByField[static_cast<std::size_t>(field)];
+// The six fields are the first six quantities, in the same order.
+Quantity QuantityOfField(Field field) { return static_cast<Quantity>(IndexOf(field)); }
+
+std::optional<Field> FieldOfQuantity(Quantity quantity) {
+    const auto i = static_cast<std::size_t>(quantity);
+    if (i >= kFieldCount) return std::nullopt;
+    return kFields[i];
 }
 
-int FieldOfQuantity(Quantity quantity) {
-    for (int f = 1; f <= kFieldCount; ++f)
-        if (QuantityOfField(f) == quantity) return f;
-    return 0;
-}
+bool Given::AnyPair() const { return !FieldOfQuantity(quantity[0]) || !FieldOfQuantity(quantity[1]); }
 
 namespace {
 
@@ -48,18 +47,22 @@ Outcome SolveAnyPair(const Given& given, bool dms, bool steps) {
     out.stepsAsked = steps;
     if (!solved.triangle) {
         out.kind = Outcome::Kind::Refused;
-        out.text = out.reason = solved.reason;
+        out.result.outcome = SolveResult::Outcome::Refused;
+        out.reason = solved.reason;
         return out;
     }
     auto triangle = std::make_shared<const AnyPairTriangle>(std::move(*solved.triangle));
-    for (int f = 1; f <= kFieldCount; ++f) {
-        const auto i = static_cast<std::size_t>(f);
+    out.result.outcome = SolveResult::Outcome::Solved;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (const std::optional<Field> f = FieldOfQuantity(given.quantity[i]))
+            out.result.givens.push_back({*f, given.text[i], triangle->Value(given.quantity[i]), true});
+    for (const Field f : kFields) {
         const Quantity q = QuantityOfField(f);
-        out.values[i] = triangle->Value(q);
+        out.result.state.kept[f] = triangle->Value(q);
         // A given field keeps its text, as the window's do.
-        if (given.field[0] == f) out.texts[i] = given.text[0];
-        else if (given.field[1] == f) out.texts[i] = given.text[1];
-        else out.texts[i] = IsAngle(q) ? AngleText(*triangle, q, dms) : triangle->Fixed(q, PlacesOf(q));
+        if (FieldOfQuantity(given.quantity[0]) == f) out.result.texts[f] = given.text[0];
+        else if (FieldOfQuantity(given.quantity[1]) == f) out.result.texts[f] = given.text[1];
+        else out.result.texts[f] = IsAngle(q) ? AngleText(*triangle, q, dms) : triangle->Fixed(q, PlacesOf(q));
     }
     out.triangle = std::move(triangle);
     if (given.Tolerances()) AddBounds(given, out);
@@ -112,13 +115,13 @@ std::string BoundsStepsText(const Outcome& o) {
     std::string out = "\nBounds over the tolerances\n";
     if (o.bounds->PartWithoutTriangle())
         out += "part of the tolerances makes no triangle: the bounds hold over the part that does\n";
-    const TriangleFacts facts = FactsOf(o.values[1], o.values[2], o.values[3]);
+    const FieldMap<Extended>& v = o.result.Values();
+    const TriangleFacts facts = FactsOf(v[Field::A], v[Field::B], v[Field::C]);
     const std::array<Extended, kQuantityCount> extras = {
         0, 0, 0, 0, 0, 0, facts.p, facts.q, facts.area, facts.perimeter, facts.r, facts.R};
     for (const Quantity q : kQuantities) {
-        const int f = FieldOfQuantity(q);
-        const std::string shown =
-            f != 0 ? o.texts[static_cast<std::size_t>(f)] : FormatFloat("0.0000", extras[static_cast<std::size_t>(q)]);
+        const std::optional<Field> f = FieldOfQuantity(q);
+        const std::string shown = f ? o.result.texts[*f] : FormatFloat("0.0000", extras[static_cast<std::size_t>(q)]);
         out += LineText({q, false, shown, o.bounds->LowerFixed(q, PlacesOf(q)), o.bounds->UpperFixed(q, PlacesOf(q))}) +
                "\n";
     }

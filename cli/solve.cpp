@@ -22,8 +22,9 @@ const char* const kUsage =
     "       trigolo-solve --batch [--dms] [--full] [--json [--steps]] < lines\n";
 
 const char* const kHelp =
-    "Solves a right-angled triangle from two known values, with exactly the texts the\n"
-    "Trigolo window shows after Calculate.\n"
+    "Solves a right-angled triangle from two known values, with the texts the Trigolo\n"
+    "window writes into its fields on Calculate (under the start-up mask an angle field\n"
+    "shows three decimals of them).\n"
     "\n"
     "  NAME      a, b (legs), c (hypotenuse), h (height onto c), alpha or α, beta or β;\n"
     "            or p, q (the parts of c next to a and next to b), area, perimeter,\n"
@@ -54,7 +55,8 @@ const char* const kHelp =
     "\n"
     "Exit status: 0 solved; 1 refused (the message on standard error), or in batch mode\n"
     "any line not solved; 2 bad arguments; 3 an arithmetic error; 4 standard input could\n"
-    "not be read or standard output not written (full disk, closed pipe); 5 out of memory.\n";
+    "not be read or standard output not written (full disk, closed pipe); 5 out of memory;\n"
+    "6 an internal error (a fault of this program, reported on standard error).\n";
 
 namespace {
 
@@ -78,16 +80,6 @@ std::string Quoted(std::string_view input) {
     }
     return out + "\"";
 }
-
-int FieldOfName(std::string_view name) {
-    for (int f = 1; f <= kFieldCount; ++f)
-        if (name == kFieldNames[static_cast<std::size_t>(f)]) return f;
-    if (name == "α") return 5;
-    if (name == "β") return 6;
-    return 0;
-}
-
-bool IsAngle(int field) { return field == 5 || field == 6; }
 
 // A value as the window's filter lets it be typed: digits and at most one point.
 void CheckNumberText(std::string_view name, std::string_view text) {
@@ -114,33 +106,6 @@ void CheckDmsText(std::string_view name, std::string_view text) {
     if (!fits)
         throw UsageError(std::string(name) + ": with --dms an angle is written as its field holds it, 36°52'11''63");
 }
-
-// A view of the window for one Calculate: the two marked fields hold their texts.
-class BatchView : public SolverView {
-public:
-    explicit BatchView(const Given& given) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            marked[static_cast<std::size_t>(given.field[i])] = true;
-            texts[static_cast<std::size_t>(given.field[i])] = given.text[i];
-        }
-    }
-    bool IsMarked(int field) const override { return marked[static_cast<std::size_t>(field)]; }
-    std::string FieldText(int field) const override { return texts[static_cast<std::size_t>(field)]; }
-    void SetFieldText(int field, const std::string& text) override { texts[static_cast<std::size_t>(field)] = text; }
-    void ShowMessage(const std::string& text, MessageKind kind) override {
-        if (refused) return;  // the first box is the one the user sees first
-        refused = true;
-        message = text;
-        messageKind = kind;
-    }
-    void SetBusyCursor(bool) override {}
-
-    std::array<bool, 7> marked{};
-    std::array<std::string, 7> texts;
-    bool refused = false;
-    std::string message;
-    MessageKind messageKind = MessageKind::Error;
-};
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char ch : text) {
@@ -176,7 +141,8 @@ struct Extra {
 
 // Quantities beyond the window, from the legs and the hypotenuse in extended.
 std::array<Extra, 6> Extras(const Outcome& o) {
-    const TriangleFacts f = FactsOf(o.values[1], o.values[2], o.values[3]);
+    const FieldMap<Extended>& v = o.result.Values();
+    const TriangleFacts f = FactsOf(v[Field::A], v[Field::B], v[Field::C]);
     return {{{"area", f.area}, {"perimeter", f.perimeter}, {"p", f.p}, {"q", f.q}, {"r", f.r}, {"R", f.R}}};
 }
 
@@ -207,19 +173,19 @@ Given ParseGiven(std::span<const std::string_view> words, bool dms) {
                 break;
             }
         }
-        const int field = FieldOfName(name);
-        const std::optional<Quantity> quantity = field != 0 ? QuantityOfField(field) : QuantityNamed(name);
+        const std::optional<Field> field = FieldNamed(name);
+        const std::optional<Quantity> quantity = field ? QuantityOfField(*field) : QuantityNamed(name);
         if (!quantity)
             throw UsageError("unknown name " + Quoted(name) + " (a b c h alpha beta p q area perimeter r R)");
         if (i == 1 && given.quantity[0] == *quantity) throw UsageError(std::string(name) + " is given twice");
-        const bool angle = field != 0 ? IsAngle(field) : trigolo::IsAngle(*quantity);
+        const bool angle = trigolo::IsAngle(*quantity);
         if (dms && angle) CheckDmsText(name, value);
         else CheckNumberText(name, value);
         if (!tolerance.empty()) {
             if (dms && angle && tolerance.find("°") != std::string_view::npos) CheckDmsText(name, tolerance);
             else CheckNumberText(name, tolerance);
         }
-        given.field[i] = field;
+        if (field) given.field[i] = *field;
         given.text[i] = std::string(value);
         given.quantity[i] = *quantity;
         given.tolerance[i] = std::string(tolerance);
@@ -237,6 +203,15 @@ Given ParseLine(std::string_view line, bool dms) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return ParseGiven(words, dms);
+}
+
+std::string GivenWords(std::span<const std::string_view> args) {
+    std::string words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--svg") ++i;  // its file name is no value
+        else if (!args[i].starts_with("-")) words += (words.empty() ? "" : " ") + std::string(args[i]);
+    }
+    return words;
 }
 
 Options ParseArguments(std::span<const std::string_view> args, Given& given) {
@@ -283,50 +258,31 @@ Outcome Solve(const Given& given, bool dms, bool steps) {
 }
 
 Outcome SolveFields(const Given& given, bool dms, bool steps) {
-    BatchView view(given);
-    TriangleSolver solver(view);
-    solver.DecimalNotation = !dms;
-    StepLog log;
-    if (steps) solver.LogSteps(&log);
+    SolveInput input;
+    for (std::size_t i = 0; i < 2; ++i) {
+        input.marked[given.field[i]] = true;
+        input.texts[given.field[i]] = given.text[i];
+    }
+    input.state.decimalNotation = !dms;
+    input.steps = steps;
     Outcome out;
-    try {
-        solver.Calculate();
-    } catch (const std::bad_alloc&) {
-        throw;  // no arithmetic error: the caller says what it is
-    } catch (const std::exception& e) {
-        out.kind = Outcome::Kind::Fault;
-        out.text = texts::WithFullStop(e.what());
-    }
-    if (steps) out.steps = BuildReport(log);  // however the Calculate ended
-    if (out.kind == Outcome::Kind::Fault) return out;
-    if (view.refused) {
-        out.kind = Outcome::Kind::Refused;
-        out.message = MessageNumber(view.message);
-        out.messageKind = view.messageKind;
-        out.text = view.message;
-        // The reason comes from the steps: logged anew where they were not asked for (a
-        // refusal is quick; a batch of solved lines logs nothing).
-        if (steps) {
-            out.reason = RefusalReason(log);
-        } else {
-            BatchView again(given);
-            TriangleSolver retry(again);
-            retry.DecimalNotation = !dms;
-            retry.LogSteps(&log);
-            retry.Calculate();
-            out.reason = RefusalReason(log);
-        }
-        return out;
-    }
-    out.texts = std::move(view.texts);
-    for (int f = 1; f <= kFieldCount; ++f)
-        out.values[static_cast<std::size_t>(f)] = solver.KeptValue[static_cast<std::size_t>(f)];
+    out.result = trigolo::Solve(input);
+    if (out.result.fault) out.kind = Outcome::Kind::Fault;
+    else if (out.result.refusal) out.kind = Outcome::Kind::Refused;
+    if (steps) out.steps = BuildReport(out.result);  // however the Calculate ended
     return out;
 }
 
+namespace {
+// The error box's text of an arithmetic error.
+std::string FaultText(const Outcome& o) { return texts::WithFullStop(o.result.faultText); }
+}  // namespace
+
 std::string RefusalText(const Outcome& outcome) {
     if (outcome.anyPair) return outcome.reason + "\n";
-    return PlainLineBreaks(outcome.text) + "\n" + (outcome.reason.empty() ? "" : outcome.reason + "\n");
+    if (!outcome.result.refusal) return FaultText(outcome) + "\n";
+    const Refusal& r = *outcome.result.refusal;
+    return PlainLineBreaks(r.Message()) + "\n" + r.Reason() + "\n";
 }
 
 std::string StepsText(const Outcome& outcome) {
@@ -339,14 +295,13 @@ std::string StepsText(const Outcome& outcome) {
 std::string TextLines(const Outcome& o, bool full) {
     std::string out;
     if (o.kind != Outcome::Kind::Solved) return out;  // a refusal or a fault has no values
-    for (int f = 1; f <= kFieldCount; ++f) {
-        const auto i = static_cast<std::size_t>(f);
-        out += kFieldNames[i];
+    for (Field f : kFields) {
+        out += NameOf(f);
         out += '\t';
-        out += o.texts[i];
+        out += o.result.texts[f];
         if (full) {
             out += '\t';
-            out += Significant(o, QuantityOfField(f), o.values[i]);
+            out += Significant(o, QuantityOfField(f), o.result.Values()[f]);
         }
         out += BoundsColumns(o, QuantityOfField(f), full);
         out += '\n';
@@ -375,21 +330,20 @@ std::string BatchLine(const Outcome& o, bool full) {
                 AppendEscaped(out, o.reason);
                 break;
             }
-            out = "!" + std::to_string(o.message) + "\t";
-            AppendEscaped(out, PlainLineBreaks(o.text));
+            out = "!" + std::to_string(o.result.refusal->number) + "\t";
+            AppendEscaped(out, PlainLineBreaks(o.result.refusal->Message()));
             break;
         case Outcome::Kind::Fault:
             out = "!E\t";
-            AppendEscaped(out, o.text);
+            AppendEscaped(out, FaultText(o));
             break;
         case Outcome::Kind::Solved:
-            for (int f = 1; f <= kFieldCount; ++f) {
-                if (f > 1) out += '\t';
-                out += o.texts[static_cast<std::size_t>(f)];
+            for (Field f : kFields) {
+                if (f != Field::A) out += '\t';
+                out += o.result.texts[f];
             }
             if (full) {
-                for (int f = 1; f <= kFieldCount; ++f)
-                    out += '\t' + Significant(o, QuantityOfField(f), o.values[static_cast<std::size_t>(f)]);
+                for (Field f : kFields) out += '\t' + Significant(o, QuantityOfField(f), o.result.Values()[f]);
                 for (const Extra& e : Extras(o)) out += '\t' + Significant(o, *QuantityNamed(e.name), e.value);
             }
             out += BatchBounds(o);
@@ -435,8 +389,8 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
         AppendJsonString(out, "formula", s.formula);
         AppendJsonString(out, "substituted", s.substituted);
         if (!s.value.empty()) AppendJsonString(out, "value", s.value);
-        if (s.field >= 1) {
-            AppendJsonString(out, "field", kFieldNames[static_cast<std::size_t>(s.field)]);
+        if (s.field) {
+            AppendJsonString(out, "field", NameOf(*s.field));
             AppendJsonString(out, "shown", s.shown);
         }
         if (!line.trueValue.empty()) AppendJsonString(out, "true", line.trueValue);
@@ -458,30 +412,30 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
 std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
     std::string out = "{\"input\":" + JsonString(input);
     switch (o.kind) {
-        case Outcome::Kind::Refused:
+        case Outcome::Kind::Refused: {
             if (o.anyPair) {
                 out += ",\"refused\":{\"reason\":" + JsonString(o.reason) + "}";
                 break;
             }
-            out += ",\"refused\":{\"number\":" + std::to_string(o.message) + ",\"kind\":\"";
-            out += o.messageKind == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
-            out += "\",\"text\":" + JsonString(PlainLineBreaks(o.text)) + ",\"reason\":" + JsonString(o.reason) + "}";
+            const Refusal& r = *o.result.refusal;
+            out += ",\"refused\":{\"number\":" + std::to_string(r.number) + ",\"kind\":\"";
+            out += r.Kind() == MessageKind::Warning ? texts::kCaptionWarning : texts::kCaptionError;
+            out += "\",\"text\":" + JsonString(PlainLineBreaks(r.Message())) + ",\"reason\":" + JsonString(r.Reason()) +
+                   "}";
             break;
-        case Outcome::Kind::Fault: out += ",\"error\":" + JsonString(o.text); break;
+        }
+        case Outcome::Kind::Fault: out += ",\"error\":" + JsonString(FaultText(o)); break;
         case Outcome::Kind::Solved:
             out += ",\"texts\":{";
-            for (int f = 1; f <= kFieldCount; ++f) {
-                const auto i = static_cast<std::size_t>(f);
-                out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] + "\":" + JsonString(o.texts[i]);
-            }
+            for (Field f : kFields)
+                out += std::string(f != Field::A ? "," : "") + "\"" + std::string(NameOf(f)) +
+                       "\":" + JsonString(o.result.texts[f]);
             out += '}';
             if (full) {
                 out += ",\"values\":{";
-                for (int f = 1; f <= kFieldCount; ++f) {
-                    const auto i = static_cast<std::size_t>(f);
-                    out += std::string(f > 1 ? "," : "") + "\"" + kFieldNames[i] +
-                           "\":" + Significant(o, QuantityOfField(f), o.values[i]);
-                }
+                for (Field f : kFields)
+                    out += std::string(f != Field::A ? "," : "") + "\"" + std::string(NameOf(f)) +
+                           "\":" + Significant(o, QuantityOfField(f), o.result.Values()[f]);
                 for (const Extra& e : Extras(o))
                     out += std::string(",\"") + e.name + "\":" + Significant(o, *QuantityNamed(e.name), e.value);
                 out += '}';
@@ -504,13 +458,6 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
 
 namespace trigolo::cli {
 
-std::string SvgDrawing(const Given& given, const Outcome& outcome) {
-    DrawingInput input;
-    input.values = outcome.values;
-    input.texts = outcome.texts;
-    for (int field : given.field)
-        if (field != 0) input.given[static_cast<std::size_t>(field)] = true;
-    return DrawingSvg(DrawTriangle(input));
-}
+std::string SvgDrawing(const Outcome& outcome) { return DrawingSvg(DrawTriangle(DrawingInputOf(outcome.result))); }
 
 }  // namespace trigolo::cli

@@ -1,6 +1,6 @@
 #pragma once
 // trigolo-solve: the window's solver for two given values, read from the command line or
-// from batch lines, with exactly the texts the window shows. Free of Qt and of I/O here;
+// from batch lines, with the texts the window writes into its fields. Free of Qt and of I/O here;
 // main.cpp reads and writes.
 #include <array>
 #include <cstdint>
@@ -13,7 +13,8 @@
 
 #include "core/any_pair.h"
 #include "core/bounds.h"
-#include "core/messages.h"
+#include "core/fields.h"
+#include "core/solver.h"
 #include "core/steps_report.h"
 #include "runtime/extended.h"
 
@@ -31,15 +32,15 @@ struct Options {
     std::string svg;  // --svg: where the drawing goes ("-": standard output); empty: none
 };
 
-// The two given values: field numbers 1..6 (a b c h alpha beta; 0 for a quantity beyond
-// the fields) and their texts; each as one of the twelve quantities, with its tolerance.
+// The two given values, each one of the twelve quantities with its text and tolerance; a
+// quantity of the six fields also as its field.
 struct Given {
-    std::array<int, 2> field{};
+    std::array<Field, 2> field{};  // where the quantity is one of the six fields
     std::array<std::string, 2> text;
     std::array<Quantity, 2> quantity{};
     std::array<std::string, 2> tolerance;  // "" for none
     // A quantity beyond the six fields: the any-two solver answers, not the window's.
-    bool AnyPair() const { return field[0] == 0 || field[1] == 0; }
+    bool AnyPair() const;
     bool Tolerances() const { return !tolerance[0].empty() || !tolerance[1].empty(); }
 };
 
@@ -49,26 +50,25 @@ Options ParseArguments(std::span<const std::string_view> args, Given& given);
 Given ParseGiven(std::span<const std::string_view> words, bool dms);
 // Splits a batch line at blanks and tabs.
 Given ParseLine(std::string_view line, bool dms);
+// The NAME=VALUE words of the arguments, as given: what a JSON object's "input" holds.
+std::string GivenWords(std::span<const std::string_view> args);
 
 struct Outcome {
     enum class Kind { Solved, Refused, Fault } kind = Kind::Solved;
-    std::array<std::string, 7> texts;  // by field 1..6: what the window shows after Calculate
-    std::array<Extended, 7> values{};  // by field 1..6: the values behind them
-    int message = 0;                   // Refused: 1..9, 0 for a height of 0 or below
-    MessageKind messageKind = MessageKind::Error;
-    std::string text;                  // Refused: the message; Fault: the error box's text
-    std::string reason;                // Refused: why, in English, with the values
+    SolveResult result;                // texts and values as the window has them after Calculate
     std::optional<StepsReport> steps;  // with steps asked for: how each value was computed
     // A pair beyond the six fields: the true triangle (texts and values are made from it);
     // Refused with no message number (0) and the reason.
     std::shared_ptr<const AnyPairTriangle> triangle;
     bool anyPair = false;
     bool stepsAsked = false;
+    std::string reason;  // a refused pair beyond the six fields: why, in English
     // With tolerances: each quantity's bounds over them.
     std::shared_ptr<const ToleranceBounds> bounds;
     std::string boundsRefusal;  // why there are none, where the tolerances were given
 };
 
+// Solves once; an exception that is no arithmetic error leaves as it is.
 Outcome Solve(const Given& given, bool dms, bool steps = false);
 // The window's solver on a pair of its fields, tolerances left aside.
 Outcome SolveFields(const Given& given, bool dms, bool steps);
@@ -88,9 +88,9 @@ std::string AnyPairStepsText(const Outcome& outcome);
 std::string BoundsStepsText(const Outcome& outcome);
 // ,"steps":["…",…] for a pair beyond the fields.
 std::string JsonAnyPairSteps(const Outcome& outcome);
-// The fields' quantity of a field number, and the reverse (0 for none).
-Quantity QuantityOfField(int field);
-int FieldOfQuantity(Quantity quantity);
+// A field's quantity, and the reverse (none for a quantity beyond the six fields).
+Quantity QuantityOfField(Field field);
+std::optional<Field> FieldOfQuantity(Quantity quantity);
 
 // Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
 // and written as "\n" escapes on a batch line.
@@ -99,9 +99,10 @@ std::string BatchLine(const Outcome& outcome, bool full);
 std::string JsonObject(std::string_view input, const Outcome& outcome, bool full);
 // The steps as text, after the values ("" without steps).
 std::string StepsText(const Outcome& outcome);
+// What standard error gets for a refusal (the message and its reason) or an arithmetic error.
 std::string RefusalText(const Outcome& outcome);
 // The solved triangle drawn, as an SVG file.
-std::string SvgDrawing(const Given& given, const Outcome& outcome);
+std::string SvgDrawing(const Outcome& outcome);
 // A batch line that can't be read, as a JSON object: {"input":…,"usage":…}.
 std::string JsonUsage(std::string_view input, std::string_view message);  // for standard error: caption-free text
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/solver.h"
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
 
@@ -115,6 +116,14 @@ TriangleFacts FactsOf(Extended a, Extended b, Extended c) {
     return {a * b / 2, a + b + c, a * a / c, b * b / c, (a + b - c) / 2, c / 2};
 }
 
+DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown) {
+    DrawingInput input;
+    input.values = result.Values();
+    input.texts = shown ? *shown : result.texts;
+    for (const GivenValue& g : result.givens) input.given[g.field] = true;
+    return input;
+}
+
 double EstimatedTextWidth(const std::string& text) {
     return static_cast<double>(ToUtf32(text).size()) * kLabelPixels * 0.6;
 }
@@ -122,7 +131,7 @@ double EstimatedTextWidth(const std::string& text) {
 TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     TriangleDrawing d;
     const auto& v = in.values;
-    const Extended a = v[1], b = v[2], c = v[3], h = v[4];
+    const Extended a = v[Field::A], b = v[Field::B], c = v[Field::C], h = v[Field::H];
     const TriangleFacts facts = FactsOf(a, b, c);
 
     // A at the origin, B along the hypotenuse, C above the height's foot; lengths too short
@@ -179,43 +188,36 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     // Corners: beyond each vertex, away from the triangle.
     for (const auto& [name, at] : {std::pair{"A", A}, std::pair{"B", B}, std::pair{"C", C}})
         layout.Place({name, {}, 0, 0, R::Vertex, false}, {at, at - middle, {at.y - middle.y, middle.x - at.x}});
-    const auto value = [&](int field) {
-        static constexpr std::array<const char*, 7> kNames = {"", "a", "b", "c", "h", "α", "β"};
-        return DrawLabel{
-            std::string(kNames[static_cast<std::size_t>(field)]) + " = " + in.texts[static_cast<std::size_t>(field)],
-            {},
-            0,
-            0,
-            R::Value,
-            in.given[static_cast<std::size_t>(field)]};
+    const auto value = [&](Field field) {
+        return DrawLabel{std::string(SymbolOf(field)) + " = " + in.texts[field], {}, 0, 0, R::Value, in.given[field]};
     };
     // The segments p and q of the hypotenuse, close to it on the side away from C.
     const DrawPoint outOfC = Unit(F - C), alongC = Unit(B - A);
     layout.Place({"q", {}, 0, 0, R::Segment, false}, {(A + F) * 0.5, outOfC, alongC});
     layout.Place({"p", {}, 0, 0, R::Segment, false}, {(F + B) * 0.5, outOfC, alongC});
     // The sides, each outside the triangle off its middle.
-    const auto side = [&](int field, DrawPoint p, DrawPoint q) {
+    const auto side = [&](Field field, DrawPoint p, DrawPoint q) {
         const DrawPoint mid = (p + q) * 0.5, along = Unit(q - p);
         DrawPoint normal{along.y, -along.x};
         if ((normal.x * (middle.x - mid.x) + normal.y * (middle.y - mid.y)) > 0) normal = normal * -1;
         layout.Place(value(field), {mid, normal, along});
     };
-    side(3, A, B);
-    side(1, B, C);  // a is opposite A
-    side(2, C, A);
+    side(Field::C, A, B);
+    side(Field::A, B, C);  // a is opposite A
+    side(Field::B, C, A);
     // The height beside its middle, on the side of the longer segment of c.
     const DrawPoint towardLonger = Length(B - F) >= Length(A - F) ? Unit(B - A) : Unit(A - B);
-    layout.Place(value(4), {(C + F) * 0.5, towardLonger, Unit(C - F)});
+    layout.Place(value(Field::H), {(C + F) * 0.5, towardLonger, Unit(C - F)});
     // The angles inside their corners, along the bisector beyond the arc; where the corner
     // has no room close by, beside the vertex outside, not far inside the triangle.
-    const auto angle = [&](int field, const DrawArc& r) {
+    const auto angle = [&](Field field, const DrawArc& r) {
         const double mid = (r.startDegrees + r.spanDegrees / 2) * std::numbers::pi / 180;
         const DrawPoint bisector{std::cos(mid), -std::sin(mid)}, across{bisector.y, -bisector.x};
         layout.Place(value(field), {r.centre + bisector * r.radius, bisector, across},
                      Layout::Spot{r.centre, bisector * -1, across});
     };
-    angle(5, d.arcs[0]);
-    angle(6, d.arcs[1]);
+    angle(Field::Alpha, d.arcs[0]);
+    angle(Field::Beta, d.arcs[1]);
 
     // The canvas holds everything, with a margin.
     double left = std::min({A.x, B.x, C.x}), top = std::min({A.y, B.y, C.y});
@@ -259,9 +261,9 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     }
     d.height += kMargin;
     d.description = std::string("Right triangle, ") + (d.toScale ? "drawn to scale" : "not to scale") + ": ";
-    for (int field = 1; field <= 6; ++field) {
-        d.description += value(field).text + (in.given[static_cast<std::size_t>(field)] ? " (given)" : "");
-        d.description += field < 6 ? ", " : "; ";
+    for (Field field : kFields) {
+        d.description += value(field).text + (in.given[field] ? " (given)" : "");
+        d.description += field != Field::Beta ? ", " : "; ";
     }
     for (std::size_t i = 0; i < d.facts.size(); ++i)
         d.description += d.facts[i] + (i + 1 < d.facts.size() ? ", " : ".");

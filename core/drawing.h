@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fields.h"
 #include "runtime/extended.h"
 
 namespace trigolo {
@@ -55,12 +56,17 @@ struct TriangleDrawing {
 };
 
 struct DrawingInput {
-    std::array<Extended, 7> values{};  // by field 1..6: a b c h alpha beta
-    std::array<std::string, 7> texts;  // by field 1..6: what the fields show
-    std::array<bool, 7> given{};       // by field 1..6: the two given values
-    bool rightAngleRight = true;       // the picture's orientation: the right angle to the right
-    bool hypotenuseBottom = true;      //   of the hypotenuse's middle, the hypotenuse at the bottom
+    FieldMap<Extended> values{};
+    FieldMap<std::string> texts;   // what the fields show
+    FieldMap<bool> given{};        // the two given values
+    bool rightAngleRight = true;   // the picture's orientation: the right angle to the right
+    bool hypotenuseBottom = true;  //   of the hypotenuse's middle, the hypotenuse at the bottom
 };
+
+struct SolveResult;
+// The drawing's input from a solved Calculate; shown: what the fields show (a mask may cut
+// what was written), or none for the texts written.
+DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown = nullptr);
 
 // The width of a text in pixels at the labels' size, as the renderer will draw it.
 using TextWidth = std::function<double(const std::string&)>;

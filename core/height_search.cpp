@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/maths.h"
-#include "core/solver.h"
+#include "core/solver_cases.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 
@@ -69,25 +69,25 @@ Extended AdvanceTrial(Extended s, Extended d, bool down, std::uint64_t j) {
 // first trial whose height reaches lo, a walk up at the first one at or below hi.
 class HeightSearch {
 public:
-    HeightSearch(TriangleSolver& solver, double cD, double hD, const std::string& pattern)
+    HeightSearch(CaseSolver& solver, double cD, double hD, const std::string& pattern)
         : solver_(solver), cD_(cD), hD_(hD), peak_(cD * 0.70710678118654752440L) {
         AgreementInterval(pattern);
     }
 
     // Runs from the first trial; true with the final trial in slot 1 when the search agrees.
     bool Run() {
-        Extended s = solver_.Given[1];
+        Extended s = solver_.given_[0];
         Extended d = kFirstSearchStep;
         bool down = true;
         std::optional<double> h = HeightAt(s);
         if (!h) return false;
-        auto& stats = solver_.lastSearch_;
+        auto& stats = solver_.out_.search;
         // Each turn divides the step by ten and is followed by a walk; once the step has
         // vanished every walk stalls, so the loop always ends.
         for (;;) {
             ++stats.passes;
             if (lo_ <= *h && *h <= hi_) {
-                solver_.Given[1] = s;
+                solver_.given_[0] = s;
                 return true;
             }
             const bool walk = down ? *h <= hD_ : *h >= hD_;
@@ -236,7 +236,7 @@ private:
         return fromBits(below);
     }
 
-    TriangleSolver& solver_;
+    CaseSolver& solver_;
     double cD_, hD_;
     Extended peak_;
     double lo_ = 0, hi_ = 0;
@@ -245,59 +245,42 @@ private:
     std::optional<double> cachedHeight_;
 };
 
-namespace {
-class BusyCursor {
-public:
-    explicit BusyCursor(SolverView& view) : view_(view) { view_.SetBusyCursor(true); }
-    ~BusyCursor() { view_.SetBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    SolverView& view_;
-};
-}  // namespace
-
-void TriangleSolver::SolveCAndH() {
-    const double cD = ToDouble(Given[1]);
-    const double hD = ToDouble(Given[2]);
+void CaseSolver::SolveCAndH() {
+    const double cD = ToDouble(given_[0]);
+    const double hD = ToDouble(given_[1]);
     if (Guard(cD / 2 < hD, 9, "{c} / 2 < {h}")) return;
-    if (!(hD > 0)) {
-        if (steps_) steps_->Refused("{h} ≤ 0", kHeightNotPositive);
-        view_.ShowMessage(kHeightNotPositive, MessageKind::Error);
-        return;
-    }
-    BusyCursor busy(view_);
-    const std::string pattern = PrecisionPattern(view_.FieldText(4));
-    lastSearch_ = SearchStats{};
-    Given[2] = cD;
-    Given[1] = Given[1] - kFirstSearchStep;
-    const Extended start = Given[1];
+    if (Guard(!(hD > 0), 0, "{h} ≤ 0")) return;
+    const std::string pattern = PrecisionPattern(in_.texts[Field::H]);
+    SearchStats& stats = out_.search;
+    stats = SearchStats{};
+    given_[1] = cD;
+    given_[0] = given_[0] - kFirstSearchStep;
+    const Extended start = given_[0];
     const bool agreed = HeightSearch(*this, cD, hD, pattern).Run();
-    if (steps_) steps_->Search(start, lastSearch_.passes, lastSearch_.turns, agreed, Given[1]);
+    if (steps_) steps_->Search(start, stats.passes, stats.turns, agreed, given_[0]);
     if (agreed) {
         SolveAAndC();  // the fields of the final trial, written once
     } else {
-        lastSearch_.closedFormula = true;
+        stats.closedFormula = true;
         ClosedFormula(cD, hD);
     }
-    WriteLength(1, Given[1]);
+    WriteLength(Field::A, given_[0]);
 }
 
 // a, b from c and h directly: (a ± b)² = c² ± 2ch, a the longer leg. The legs are written
 // without going through c² − a², which vanishes in double for a very small height.
-void TriangleSolver::ClosedFormula(double cD, double hD) {
+void CaseSolver::ClosedFormula(double cD, double hD) {
     const Extended cc = static_cast<Extended>(cD) * cD, ch2 = 2.0L * cD * hD;
     const Extended sum = std::sqrt(cc + ch2), diff = std::sqrt(std::max<Extended>(cc - ch2, 0));
     Begin("a", "(√({c}² + 2·{c}·{h}) + √({c}² − 2·{c}·{h})) / 2");
-    Given[1] = a = (sum + diff) / 2;
+    given_[0] = a = (sum + diff) / 2;
     Done(a);
     c = cD;
     // (sum − diff) / 2 cancels for a small height; c·h / a does not, but can round above a
     // where the legs are equal.
     const bool small = diff < sum / 2;
     Begin("b", small ? "(√({c}² + 2·{c}·{h}) − √({c}² − 2·{c}·{h})) / 2" : "{c}·{h} / {a}");
-    WriteLength(2, b = small ? (sum - diff) / 2 : Div(Mul(c, hD), a));
+    WriteLength(Field::B, b = small ? (sum - diff) / 2 : Div(Mul(c, hD), a));
     CalcHeight(), CalcAlphaFromSides(), CalcBeta();
 }
 

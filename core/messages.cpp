@@ -31,10 +31,21 @@ const std::string& ErrorText(int number) {
     return kErrorTexts[static_cast<std::size_t>(number - 1)];
 }
 
-int MessageNumber(const std::string& text) {
-    for (int n = 1; n <= 9; ++n)
-        if (text == ErrorText(n)) return n;
-    return 0;
+std::string RuleText(int number) {
+    static constexpr std::array<const char*, 10> kRules = {
+        "h must be greater than 0",
+        "a must be shorter than c",
+        "h must be shorter than a",
+        "alpha must be less than 90°",
+        "beta must be less than 90°",
+        "b must be shorter than c",
+        "h must be shorter than b",
+        "two angles give the shape but not the size: give two lengths, or a length and an angle",
+        "a marked field must hold a number, digits and a point as in 12.345",
+        "h can be at most half of c",
+    };
+    if (number < 0 || number > 9) throw std::out_of_range("message number");
+    return kRules[static_cast<std::size_t>(number)];
 }
 
 std::string PlainLineBreaks(const std::string& text) {

@@ -1,5 +1,5 @@
 #pragma once
-// The nine numbered refusals of the solver.
+// The numbered refusals of the solver: the German box texts and the rules in English.
 #include <string>
 
 namespace trigolo {
@@ -9,8 +9,9 @@ enum class MessageKind { Error, Warning };
 // Text of message 1..9; several lines are joined by CR LF, no trailing line break.
 const std::string& ErrorText(int number);
 
-// The number 1..9 of a message's text; 0 for any other text (a height of 0 or below).
-int MessageNumber(const std::string& text);
+// The rule behind refusal 0..9 in English ("a must be shorter than c"); 0 is a height of 0
+// or below.
+std::string RuleText(int number);
 
 // A message as shown: its CR LF line breaks as plain ones.
 std::string PlainLineBreaks(const std::string& text);

@@ -4,18 +4,13 @@
 
 #include "core/angle_text.h"
 #include "core/maths.h"
-#include "runtime/float_error.h"
+#include "core/solver_cases.h"
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
 
 namespace trigolo {
 
 namespace {
-constexpr const char* kLengthPattern = "0.0000";
-constexpr const char* kAnglePattern = "0.000000000";
-
-bool IsAngleField(int field) { return field == 5 || field == 6; }
-
 double Sq(Extended x) { return Power(ToDouble(x), 2); }
 Extended Sqrt(Extended x) { return Root(2, ToDouble(x)); }
 Extended Rad(Extended degrees) { return DegToRad(ToDouble(degrees)); }
@@ -35,7 +30,15 @@ Height HeightOnHypotenuse(Extended a, Extended b, Extended c, StepLog* log) {
 }
 }  // namespace formulas
 
-std::string TriangleSolver::PrecisionPattern(const std::string& text) {
+std::string Refusal::Message() const { return number == 0 ? kHeightNotPositive : ErrorText(number); }
+
+std::string Refusal::Reason() const {
+    // Two angles break no rule with values; an unreadable field is named.
+    if (number == 7) return RuleText(number);
+    return RuleText(number) + ": " + (number == 8 ? condition : compared);
+}
+
+std::string PrecisionPattern(const std::string& text) {
     // Lengths count characters, not bytes.
     const std::u32string chars = ToUtf32(text);
     const std::size_t length = chars.size();
@@ -45,67 +48,90 @@ std::string TriangleSolver::PrecisionPattern(const std::string& text) {
     return "0." + std::string(n + 1, '0');
 }
 
-void TriangleSolver::Calculate() {
-    if (steps_) steps_->Start(DecimalNotation);
-    if (!ReadKnownValues()) {
-        view_.ShowMessage(ErrorText(8), KindOfMessage(8));
-        return;
-    }
-    if (steps_) steps_->Case(PairCode);
+Extended ReadFieldText(Field field, const std::string& text, bool decimalNotation) {
+    if (!IsAngle(field)) return StrToFloat(text);
+    return StrToFloat(decimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text));
+}
+
+bool SearchesHeight(const FieldMap<bool>& marked) {
+    int marks = 0;
+    for (bool m : marked) marks += m;
+    return marks == 2 && marked[Field::C] && marked[Field::H];
+}
+
+SolveResult Solve(const SolveInput& input) {
+    SolveResult result;
+    result.texts = input.texts;
+    result.state = input.state;
+    if (input.steps) result.steps.emplace();
+    CaseSolver(input, result).Calculate();
+    return result;
+}
+
+CaseSolver::CaseSolver(const SolveInput& input, SolveResult& result)
+    : in_(input),
+      out_(result),
+      steps_(result.steps ? &*result.steps : nullptr),
+      kept_(result.state.kept),
+      decimal_(input.state.decimalNotation) {}
+
+void CaseSolver::Calculate() {
+    if (steps_) steps_->Start(decimal_);
+    if (!ReadKnownValues()) return;
+    if (steps_) steps_->Case(out_.pairCode);
     bool dispatched = false;
     try {
         dispatched = Dispatch();
     } catch (const FloatError& e) {
         if (steps_) steps_->Fault(e.what());
-        throw;
+        out_.outcome = SolveResult::Outcome::Fault;
+        out_.fault = e.fault();
+        out_.faultText = e.what();
+        return;
     }
-    if (steps_ && dispatched) steps_->Final(a, b, c, h, alpha, beta);
-    std::fill(FieldTyped.begin(), FieldTyped.end(), false);
+    if (dispatched && !out_.refusal) {
+        out_.outcome = SolveResult::Outcome::Solved;
+        if (steps_) steps_->MarkSolved();
+    }
+    out_.state.typed.fill(false);
 }
 
-Extended TriangleSolver::ReadField(int field, const std::string& text) const {
-    if (!IsAngleField(field)) return StrToFloat(text);
-    return StrToFloat(DecimalNotation ? DecimalAngleNumber(text) : DmsToDecimal(text));
-}
-
-bool TriangleSolver::ReadKnownValues() {
+bool CaseSolver::ReadKnownValues() {
     int k = 0;
-    for (int t = 1; t <= kFieldCount; ++t) {
-        if (!view_.IsMarked(t)) continue;
+    for (Field t : kFields) {
+        if (!in_.marked[t]) continue;
         if (k == 2) {  // more than two marks: no case fits
-            PairCode = 0;
+            out_.pairCode = 0;
             return true;
         }
-        if (FieldTyped[t]) {
-            Extended value = 0;
-            const std::string text = view_.FieldText(t);
+        const std::string& text = in_.texts[t];
+        GivenValue given{t, text, kept_[t], false};
+        if (out_.state.typed[t]) {
             try {
-                value = ReadField(t, text);
+                given.value = ReadFieldText(t, text, decimal_);
             } catch (const ConvertError&) {
-                if (steps_) {
-                    steps_->Given(t, text, 0, true);
-                    steps_->Refused(
-                        std::string("{") + kFieldNames[static_cast<std::size_t>(t)] + "} reads as no number",
-                        ErrorText(8));
-                }
+                if (steps_) steps_->Given({t, text, 0, true});
+                // An empty field is named; otherwise its text as it stands.
+                const std::string shown = WithoutBlanks(text);
+                Refuse({8, std::string(NameOf(t)) + " reads as no number",
+                        (shown.empty() ? std::string(NameOf(t)) : shown) + " reads as no number"});
                 return false;
             }
-            Given[k + 1] = value;
-            KeptValue[t] = value;
-            FieldTyped[t] = false;
-            if (steps_) steps_->Given(t, text, value, true);
-        } else {
-            Given[k + 1] = KeptValue[t];
-            if (steps_) steps_->Given(t, view_.FieldText(t), KeptValue[t], false);
+            given.fromText = true;
+            kept_[t] = given.value;
+            out_.state.typed[t] = false;
         }
-        PairCode = k == 0 ? t : PairCode + 10 * t;
+        given_[static_cast<std::size_t>(k)] = given.value;
+        if (steps_) steps_->Given(given);
+        out_.givens.push_back(std::move(given));
+        out_.pairCode = k == 0 ? Info(t).number : out_.pairCode + 10 * Info(t).number;
         ++k;
     }
     return true;
 }
 
-bool TriangleSolver::Dispatch() {
-    switch (PairCode) {
+bool CaseSolver::Dispatch() {
+    switch (out_.pairCode) {
         case 21: SolveAAndB(); break;
         case 31: SolveAAndC(); break;
         case 32: SolveBAndC(); break;
@@ -126,158 +152,176 @@ bool TriangleSolver::Dispatch() {
     return true;
 }
 
-bool TriangleSolver::Guard(bool condition, int message, const char* shownCondition) {
+void CaseSolver::Refuse(Refusal refusal) {
+    if (out_.refusal) return;  // the first refusal is the one shown
+    if (steps_) steps_->Refused(refusal);
+    out_.outcome = SolveResult::Outcome::Refused;
+    out_.refusal = std::move(refusal);
+}
+
+bool CaseSolver::Guard(bool condition, int message, std::string_view shownCondition) {
     if (!condition) return false;
-    if (steps_) steps_->Refused(shownCondition, ErrorText(message));
-    view_.ShowMessage(ErrorText(message), KindOfMessage(message));
+    // The conditions compare given values only: their texts are the givens' operands.
+    StepLog scratch;
+    const StepLog* log = steps_;
+    if (!log) {
+        scratch.Start(decimal_);
+        for (const GivenValue& g : out_.givens) scratch.Given(g);
+        log = &scratch;
+    }
+    Refuse({message, log->Substitute(shownCondition, true), log->Substitute(shownCondition, false)});
     return true;
 }
 
-void TriangleSolver::WriteLength(int field, Extended v) {
-    KeptValue[field] = v;
-    const std::string text = FormatFloat(kLengthPattern, v);
-    view_.SetFieldText(field, text);
-    if (steps_) steps_->Done(v, field, text);
+void CaseSolver::Write(Field field, std::string text) {
+    if (steps_) steps_->Done(kept_[field], field, text);
+    out_.texts[field] = std::move(text);
+    out_.written.push_back(field);
 }
 
-void TriangleSolver::ShowAngle(int field, Extended v) {
-    std::string s = FormatFloat(kAnglePattern, v);
-    if (DecimalNotation) {
+void CaseSolver::WriteLength(Field field, Extended v) {
+    kept_[field] = v;
+    Write(field, FormatFloat(Info(field).pattern, v));
+}
+
+void CaseSolver::ShowAngle(Field field, Extended v) {
+    kept_[field] = v;
+    std::string s = FormatFloat(Info(field).pattern, v);
+    if (decimal_) {
         if (v < 10) s = "0" + s;
     } else {
         s = DecimalToDms(s);
     }
-    view_.SetFieldText(field, s);
-    if (steps_) steps_->Done(v, field, s);
+    Write(field, std::move(s));
 }
 
 // Shared steps: compute, store, keep, write.
-void TriangleSolver::CalcSideA() {
+void CaseSolver::CalcSideA() {
     Begin("a", "√({c}² − {b}²)");
-    WriteLength(1, a = formulas::OtherLeg(c, b));
+    WriteLength(Field::A, a = formulas::OtherLeg(c, b));
 }
-void TriangleSolver::CalcSideB() {
+void CaseSolver::CalcSideB() {
     Begin("b", "√({c}² − {a}²)");
-    WriteLength(2, b = formulas::OtherLeg(c, a));
+    WriteLength(Field::B, b = formulas::OtherLeg(c, a));
 }
-void TriangleSolver::CalcHypotenuse() {
+void CaseSolver::CalcHypotenuse() {
     Begin("c", "√({a}² + {b}²)");
-    WriteLength(3, c = Sqrt(static_cast<Extended>(Sq(a)) + Sq(b)));
+    WriteLength(Field::C, c = Sqrt(static_cast<Extended>(Sq(a)) + Sq(b)));
 }
-void TriangleSolver::CalcHeight() {
+void CaseSolver::CalcHeight() {
     const formulas::Height r = formulas::HeightOnHypotenuse(a, b, c, steps_);
     q = r.q;
     p = r.p;
-    WriteLength(4, h = r.h);
+    WriteLength(Field::H, h = r.h);
 }
-void TriangleSolver::CalcAlphaFromBeta() {
+void CaseSolver::CalcAlphaFromBeta() {
     Begin("α", "90° − {β}");
-    KeptValue[5] = alpha = 90 - beta;
-    ShowAngle(5, alpha);
+    alpha = 90 - beta;
+    ShowAngle(Field::Alpha, alpha);
 }
-void TriangleSolver::CalcAlphaFromSides() {
+void CaseSolver::CalcAlphaFromSides() {
     Begin("α", "arctan({a} / {b})");
-    KeptValue[5] = alpha = RadToDeg(ToDouble(ArcTan(Div(a, b))));
-    ShowAngle(5, alpha);
+    alpha = RadToDeg(ToDouble(ArcTan(Div(a, b))));
+    ShowAngle(Field::Alpha, alpha);
 }
-void TriangleSolver::CalcBeta() {
+void CaseSolver::CalcBeta() {
     Begin("β", "90° − {α}");
-    KeptValue[6] = beta = 90 - alpha;
-    ShowAngle(6, beta);
+    beta = 90 - alpha;
+    ShowAngle(Field::Beta, beta);
 }
 
-void TriangleSolver::SolveAAndB() {
-    a = Given[1], b = Given[2];
+void CaseSolver::SolveAAndB() {
+    a = given_[0], b = given_[1];
     CalcHypotenuse(), CalcHeight(), CalcAlphaFromSides(), CalcBeta();
 }
-void TriangleSolver::SolveAAndC() {
-    a = Given[1], c = Given[2];
+void CaseSolver::SolveAAndC() {
+    a = given_[0], c = given_[1];
     if (Guard(a >= c, 1, "{a} ≥ {c}")) return;
     CalcSideB(), CalcHeight(), CalcAlphaFromSides(), CalcBeta();
 }
-void TriangleSolver::SolveBAndC() {
-    b = Given[1], c = Given[2];
+void CaseSolver::SolveBAndC() {
+    b = given_[0], c = given_[1];
     if (Guard(b >= c, 5, "{b} ≥ {c}")) return;
     CalcSideA(), CalcHeight(), CalcAlphaFromSides(), CalcBeta();
 }
-void TriangleSolver::SolveAAndH() {
-    a = Given[1], h = Given[2];
+void CaseSolver::SolveAAndH() {
+    a = given_[0], h = given_[1];
     if (Guard(h >= a, 2, "{h} ≥ {a}")) return;
     Begin("p", "√({a}² − {h}²)");
     Done(p = formulas::OtherLeg(a, h));
     Begin("c", "{a}² / {p}");
-    WriteLength(3, c = Div(Sq(a), p));
+    WriteLength(Field::C, c = Div(Sq(a), p));
     CalcSideB(), CalcAlphaFromSides(), CalcBeta();
 }
-void TriangleSolver::SolveBAndH() {
-    b = Given[1], h = Given[2];
+void CaseSolver::SolveBAndH() {
+    b = given_[0], h = given_[1];
     if (Guard(h >= b, 6, "{h} ≥ {b}")) return;
     Begin("q", "√({b}² − {h}²)");
     Done(q = formulas::OtherLeg(b, h));
     Begin("c", "{b}² / {q}");
-    WriteLength(3, c = Div(Sq(b), q));
+    WriteLength(Field::C, c = Div(Sq(b), q));
     CalcSideA(), CalcAlphaFromSides(), CalcBeta();
 }
-void TriangleSolver::SolveAAndAlpha() {
-    a = Given[1], alpha = Given[2];
+void CaseSolver::SolveAAndAlpha() {
+    a = given_[0], alpha = given_[1];
     if (Guard(alpha >= 90, 3, "{α} ≥ 90°")) return;
     Begin("b", "{a} / tan({α})");
-    WriteLength(2, b = Div(a, Tan(Rad(alpha))));
+    WriteLength(Field::B, b = Div(a, Tan(Rad(alpha))));
     CalcHypotenuse(), CalcHeight(), CalcBeta();
 }
-void TriangleSolver::SolveBAndAlpha() {
-    b = Given[1], alpha = Given[2];
+void CaseSolver::SolveBAndAlpha() {
+    b = given_[0], alpha = given_[1];
     if (Guard(alpha >= 90, 3, "{α} ≥ 90°")) return;
     Begin("a", "tan({α}) · {b}");
-    WriteLength(1, a = Mul(Tan(Rad(alpha)), b));
+    WriteLength(Field::A, a = Mul(Tan(Rad(alpha)), b));
     CalcHypotenuse(), CalcHeight(), CalcBeta();
 }
-void TriangleSolver::SolveCAndAlpha() {
-    c = Given[1], alpha = Given[2];
+void CaseSolver::SolveCAndAlpha() {
+    c = given_[0], alpha = given_[1];
     if (Guard(alpha >= 90, 3, "{α} ≥ 90°")) return;
     Begin("a", "sin({α}) · {c}");
-    WriteLength(1, a = Mul(Sin(Rad(alpha)), c));
+    WriteLength(Field::A, a = Mul(Sin(Rad(alpha)), c));
     CalcSideB(), CalcHeight(), CalcBeta();
 }
-void TriangleSolver::SolveHAndAlpha() {
-    h = Given[1], alpha = Given[2];
+void CaseSolver::SolveHAndAlpha() {
+    h = given_[0], alpha = given_[1];
     if (Guard(alpha >= 90, 3, "{α} ≥ 90°")) return;
     Begin("b", "{h} / sin({α})");
-    WriteLength(2, b = Div(h, Sin(Rad(alpha))));
+    WriteLength(Field::B, b = Div(h, Sin(Rad(alpha))));
     Begin("a", "tan({α}) · {b}");
-    WriteLength(1, a = Mul(Tan(Rad(alpha)), b));
+    WriteLength(Field::A, a = Mul(Tan(Rad(alpha)), b));
     CalcHypotenuse(), CalcBeta();
 }
-void TriangleSolver::SolveAAndBeta() {
-    a = Given[1], beta = Given[2];
+void CaseSolver::SolveAAndBeta() {
+    a = given_[0], beta = given_[1];
     if (Guard(beta >= 90, 4, "{β} ≥ 90°")) return;
     Begin("b", "tan({β}) · {a}");
-    WriteLength(2, b = Mul(Tan(Rad(beta)), a));
+    WriteLength(Field::B, b = Mul(Tan(Rad(beta)), a));
     CalcHypotenuse(), CalcHeight(), CalcAlphaFromBeta();
 }
-void TriangleSolver::SolveBAndBeta() {
-    b = Given[1], beta = Given[2];
+void CaseSolver::SolveBAndBeta() {
+    b = given_[0], beta = given_[1];
     if (Guard(beta >= 90, 4, "{β} ≥ 90°")) return;
     Begin("a", "{b} / tan({β})");
-    WriteLength(1, a = Div(b, Tan(Rad(beta))));
+    WriteLength(Field::A, a = Div(b, Tan(Rad(beta))));
     CalcHypotenuse(), CalcHeight(), CalcAlphaFromBeta();
 }
-void TriangleSolver::SolveCAndBeta() {
-    c = Given[1], beta = Given[2];
+void CaseSolver::SolveCAndBeta() {
+    c = given_[0], beta = given_[1];
     if (Guard(beta >= 90, 4, "{β} ≥ 90°")) return;
     Begin("b", "sin({β}) · {c}");
-    WriteLength(2, b = Mul(Sin(Rad(beta)), c));
+    WriteLength(Field::B, b = Mul(Sin(Rad(beta)), c));
     CalcSideA(), CalcHeight(), CalcAlphaFromBeta();
 }
-void TriangleSolver::SolveHAndBeta() {
-    h = Given[1], beta = Given[2];
+void CaseSolver::SolveHAndBeta() {
+    h = given_[0], beta = given_[1];
     if (Guard(beta >= 90, 4, "{β} ≥ 90°")) return;
     Begin("a", "{h} / sin({β})");
-    WriteLength(1, a = Div(h, Sin(Rad(beta))));
+    WriteLength(Field::A, a = Div(h, Sin(Rad(beta))));
     Begin("b", "tan({β}) · {a}");
-    WriteLength(2, b = Mul(Tan(Rad(beta)), a));
+    WriteLength(Field::B, b = Mul(Tan(Rad(beta)), a));
     CalcHypotenuse(), CalcAlphaFromBeta();
 }
-void TriangleSolver::SolveAlphaAndBeta() { Guard(true, 7, "{α} and {β} both given"); }
+void CaseSolver::SolveAlphaAndBeta() { Guard(true, 7, "{α} and {β} both given"); }
 
 }  // namespace trigolo

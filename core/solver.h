@@ -1,31 +1,55 @@
 #pragma once
-// The right-triangle solver behind "Calculate": reads the two marked fields, picks one of
-// fifteen cases by the pair of field numbers, computes the rest and writes it back.
-// Free of any window toolkit: it sees the window only through SolverView.
-#include <array>
+// The right-triangle solver behind "Calculate": from the two marked fields it picks one of
+// fifteen cases by their pair, computes the rest and answers with a value that says what
+// every field shows afterwards, which case ran and how it ended. Free of any window toolkit
+// and of callbacks: the window and the command line only show the answer.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/fields.h"
 #include "core/messages.h"
 #include "core/steps.h"
 #include "runtime/extended.h"
+#include "runtime/float_error.h"
 
 namespace trigolo {
 
-// Field numbers: 1 a, 2 b, 3 c, 4 h, 5 alpha, 6 beta.
-inline constexpr int kFieldCount = 6;
-// The fields' names by number, as the command line and Copy all write them.
-inline constexpr std::array<const char*, 7> kFieldNames = {"", "a", "b", "c", "h", "alpha", "beta"};
+// What a window keeps from one Calculate to the next: per field the value behind its text
+// and whether it was typed since (then its text is read again), and the angles' notation.
+struct SolverState {
+    FieldMap<Extended> kept{};
+    FieldMap<bool> typed{true};
+    bool decimalNotation = true;
+};
 
-class SolverView {
-public:
-    virtual ~SolverView() = default;
-    virtual bool IsMarked(int field) const = 0;
-    virtual std::string FieldText(int field) const = 0;
-    virtual void SetFieldText(int field, const std::string& text) = 0;
-    virtual void ShowMessage(const std::string& text, MessageKind kind) = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
+// Everything a Calculate reads.
+struct SolveInput {
+    FieldMap<bool> marked{};
+    FieldMap<std::string> texts;  // what each field shows
+    SolverState state;
+    bool steps = false;  // also log how each value is computed
+};
+
+// A marked field as the Calculate read it.
+struct GivenValue {
+    Field field = Field::A;
+    std::string text;      // the field's text
+    Extended value = 0;    // the value used
+    bool fromText = true;  // read from the text; else the value kept from the last Calculate
+};
+
+// Why the pair was refused: the rule's number, the condition that broke it in symbols and
+// with the values compared. The German box text and the English reason are made from them.
+struct Refusal {
+    int number = 0;         // 1..9; 0 for a height of 0 or below
+    std::string condition;  // "a ≥ c"
+    std::string compared;   // "5 ≥ 3"
+    std::string Message() const;
+    MessageKind Kind() const { return KindOfMessage(number); }
+    // "a must be shorter than c: 5 ≥ 3"
+    std::string Reason() const;
 };
 
 // What the last hypotenuse-and-height search did.
@@ -35,79 +59,46 @@ struct SearchStats {
     std::vector<Extended> turns;  // the trials it turned at (kept only while steps are logged)
 };
 
-class TriangleSolver {
-public:
-    explicit TriangleSolver(SolverView& view) : view_(view) { FieldTyped.fill(true); }
+struct SolveResult {
+    enum class Outcome {
+        Solved,
+        Refused,  // see refusal; fields written before it stay written
+        Fault,    // an arithmetic error; fields written before it stay written
+        NoCase,   // the marks make no pair: nothing computed
+    };
+    Outcome outcome = Outcome::NoCase;
+    std::int32_t pairCode = 0;               // the case: the marked fields' numbers, the larger as tens
+    FieldMap<std::string> texts;             // every field's text afterwards
+    InlineList<Field, kFieldCount> written;  // the fields written, in order
+    SolverState state;                       // for the next Calculate; its kept values are the final ones
+    InlineList<GivenValue, 2> givens;        // the marked fields read, in field order
+    std::optional<Refusal> refusal;
+    std::optional<FloatFault> fault;
+    std::string faultText;  // the arithmetic error's text
+    SearchStats search;
+    std::optional<StepLog> steps;  // when asked for
 
-    // The Calculate handler. Arithmetic failures leave as FloatError.
-    void Calculate();
-
-    const SearchStats& LastSearch() const { return lastSearch_; }
-
-    // Logs the steps of every Calculate into log from now on (nullptr: no more).
-    void LogSteps(StepLog* log) { steps_ = log; }
-
-    // A field's text as the solver reads it: an angle through its notation. ConvertError
-    // when it reads as no number.
-    Extended ReadField(int field, const std::string& text) const;
-
-    // Pattern "0." followed by max(4, L - P) + 1 zeros for a height text.
-    static std::string PrecisionPattern(const std::string& text);
-
-    // Working quantities, as the program keeps them between clicks.
-    Extended a = 0, b = 0, c = 0, h = 0, p = 0, q = 0, alpha = 0, beta = 0;
-    std::array<Extended, 3> Given{};      // slots 1 and 2 (index 0 unused)
-    std::array<Extended, 7> KeptValue{};  // per field 1..6 (index 0 unused)
-    std::array<bool, 7> FieldTyped{};     // per field 1..6 (index 0 unused)
-    std::int32_t PairCode = 0;
-    bool DecimalNotation = true;
-
-private:
-    friend class HeightSearch;
-
-    bool ReadKnownValues();
-    bool Dispatch();  // false when the marks make no case (a case may still refuse)
-
-    void CalcSideA();
-    void CalcSideB();
-    void CalcHypotenuse();
-    void CalcHeight();
-    void CalcAlphaFromBeta();
-    void CalcAlphaFromSides();
-    void CalcBeta();
-
-    void SolveAAndB();
-    void SolveAAndC();
-    void SolveBAndC();
-    void SolveAAndH();
-    void SolveBAndH();
-    void SolveCAndH();
-    void SolveAAndAlpha();
-    void SolveBAndAlpha();
-    void SolveCAndAlpha();
-    void SolveHAndAlpha();
-    void SolveAAndBeta();
-    void SolveBAndBeta();
-    void SolveCAndBeta();
-    void SolveHAndBeta();
-    void SolveAlphaAndBeta();
-
-    void ClosedFormula(double cD, double hD);
-
-    void ShowAngle(int field, Extended v);
-    void WriteLength(int field, Extended v);  // keeps and writes a length "0.0000"
-    bool Guard(bool condition, int message, const char* shownCondition);
-    void Begin(const char* quantity, const char* formula) {
-        if (steps_) steps_->Begin(quantity, formula);
+    bool Solved() const { return outcome == Outcome::Solved; }
+    // The given texts by field ("" where not given).
+    FieldMap<std::string> GivenTexts() const {
+        FieldMap<std::string> texts;
+        for (const GivenValue& g : givens) texts[g.field] = g.text;
+        return texts;
     }
-    void Done(Extended value) {
-        if (steps_) steps_->Done(value);
-    }
-
-    SolverView& view_;
-    SearchStats lastSearch_;
-    StepLog* steps_ = nullptr;
+    const FieldMap<Extended>& Values() const { return state.kept; }
 };
+
+SolveResult Solve(const SolveInput& input);
+
+// The marks ask for the hypotenuse-and-height search, which may take a moment.
+bool SearchesHeight(const FieldMap<bool>& marked);
+
+// A field's text as the solver reads it: an angle through its notation. ConvertError when it
+// reads as no number.
+Extended ReadFieldText(Field field, const std::string& text, bool decimalNotation);
+
+// Pattern "0." followed by max(4, L - P) + 1 zeros for a height text.
+std::string PrecisionPattern(const std::string& text);
 
 // Formulas shared by the steps and the search; errors leave as FloatError.
 namespace formulas {

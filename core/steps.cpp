@@ -1,6 +1,7 @@
 #include "core/steps.h"
 
 #include "core/angle_text.h"
+#include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
 
@@ -8,9 +9,10 @@ namespace trigolo {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSymbols = {"a", "b", "c", "h", "p", "q", "α", "β"};
-// Field 1..6 to its symbol's slot.
-constexpr std::array<std::size_t, 7> kFieldSlot = {0, 0, 1, 2, 3, 6, 7};
+// The operands' slots: the fields' symbols and the segments of the hypotenuse.
+constexpr std::array<std::string_view, 8> kSymbols = {
+    SymbolOf(Field::A),     SymbolOf(Field::B),   SymbolOf(Field::C), SymbolOf(Field::H), "p", "q",
+    SymbolOf(Field::Alpha), SymbolOf(Field::Beta)};
 
 std::size_t SlotOf(std::string_view symbol) {
     for (std::size_t i = 0; i < kSymbols.size(); ++i)
@@ -30,25 +32,21 @@ std::string Significant(Extended value) {
 
 }  // namespace
 
-std::string_view StepLog::FieldSymbol(int field) {
-    return field >= 1 && field <= 6 ? kSymbols[kFieldSlot[static_cast<std::size_t>(field)]] : "";
-}
-
 void StepLog::Start(bool decimalNotation) {
     *this = StepLog{};
     decimal_ = decimalNotation;
     started_ = true;
 }
 
-void StepLog::Given(int field, const std::string& fieldText, Extended value, bool readFromText) {
-    if (field < 1 || field > 6) return;
-    givenText_[static_cast<std::size_t>(field)] = fieldText;
+void StepLog::Given(const GivenValue& given) {
+    const Field field = given.field;
+    givenText_[field] = given.text;
     std::string text;
-    if (!readFromText) text = ValueText(FieldSymbol(field), value);
-    else if (field <= 4) text = WithoutBlanks(fieldText);
-    else if (decimal_) text = WithoutBlanks(DecimalAngleNumber(fieldText)) + "°";
-    else text = fieldText;  // degrees, minutes, seconds and hundredths as shown
-    operand_[kFieldSlot[static_cast<std::size_t>(field)]] = text;
+    if (!given.fromText) text = ValueText(SymbolOf(field), given.value);
+    else if (!IsAngle(field)) text = WithoutBlanks(given.text);
+    else if (decimal_) text = WithoutBlanks(DecimalAngleNumber(given.text)) + "°";
+    else text = given.text;  // degrees, minutes, seconds and hundredths as shown
+    SetOperand(SymbolOf(field), std::move(text));
 }
 
 void StepLog::Begin(std::string_view quantity, std::string_view formula) {
@@ -60,9 +58,9 @@ void StepLog::Begin(std::string_view quantity, std::string_view formula) {
     pending_ = true;
 }
 
-void StepLog::Done(Extended value, int field, const std::string& shown) {
+void StepLog::Done(Extended value, std::optional<Field> field, const std::string& shown) {
     if (!pending_) {
-        Shown(field, shown);
+        if (field) Shown(*field, shown);
         return;
     }
     pending_ = false;
@@ -74,9 +72,8 @@ void StepLog::Done(Extended value, int field, const std::string& shown) {
     SetOperand(step.quantity, step.value);
 }
 
-void StepLog::Shown(int field, const std::string& shown) {
-    if (field < 1 || field > 6) return;
-    const std::string_view symbol = FieldSymbol(field);
+void StepLog::Shown(Field field, const std::string& shown) {
+    const std::string_view symbol = SymbolOf(field);
     for (std::size_t i = steps_.size(); i-- > 0;) {
         SolverStep& step = steps_[i];
         if (step.quantity == symbol && step.kind != SolverStep::Kind::Refusal) {
@@ -110,13 +107,14 @@ void StepLog::Search(Extended start, std::uint64_t passes, const std::vector<Ext
     SetOperand("a", steps_.back().value);
 }
 
-void StepLog::Refused(std::string_view condition, const std::string& message) {
+void StepLog::Refused(const Refusal& refusal) {
     pending_ = false;
     SolverStep step;
     step.kind = SolverStep::Kind::Refusal;
-    step.formula = Substitute(condition, true);
-    step.substituted = Substitute(condition, false);
-    step.message = message;
+    step.formula = refusal.condition;
+    step.substituted = refusal.compared;
+    step.message = refusal.Message();
+    step.reason = refusal.Reason();
     steps_.push_back(std::move(step));
 }
 
@@ -125,12 +123,6 @@ void StepLog::Fault(const std::string& text) {
     pending_ = false;
     steps_.back().kind = SolverStep::Kind::Fault;
     steps_.back().message = text;
-}
-
-void StepLog::Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta) {
-    if (!steps_.empty() && steps_.back().kind == SolverStep::Kind::Refusal) return;  // refused: nothing solved
-    final_ = {0, a, b, c, h, alpha, beta};
-    solved_ = true;
 }
 
 std::string StepLog::ValueText(std::string_view quantity, Extended value) const {

@@ -4,13 +4,18 @@
 // solver only while someone looks (a log is attached); read by the steps report.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/fields.h"
 #include "runtime/extended.h"
 
 namespace trigolo {
+
+struct GivenValue;
+struct Refusal;
 
 struct SolverStep {
     enum class Kind {
@@ -20,14 +25,15 @@ struct SolverStep {
         Fault,     // an arithmetic error: ends the list with the error's text
     };
     Kind kind = Kind::Computed;
-    std::string quantity;     // "c", "q", "α" …
-    std::string formula;      // "√(a² + b²)"; for a refusal the condition "a ≥ c"
-    std::string substituted;  // "√(3² + 4²)": the values used, as the solver had them
-    std::string value;        // the result at 19 significant digits ("5")
-    Extended number = 0;      // the result itself
-    int field = 0;            // the field it was written into, 0 for none (p, q)
-    std::string shown;        // the text written into that field
-    std::string message;      // a refusal's message or a fault's text
+    std::string quantity;        // "c", "q", "α" …
+    std::string formula;         // "√(a² + b²)"; for a refusal the condition "a ≥ c"
+    std::string substituted;     // "√(3² + 4²)": the values used, as the solver had them
+    std::string value;           // the result at 19 significant digits ("5")
+    Extended number = 0;         // the result itself
+    std::optional<Field> field;  // the field it was written into; none for p and q
+    std::string shown;           // the text written into that field
+    std::string message;         // a refusal's message or a fault's text
+    std::string reason;          // a refusal's reason in English, with the values
 };
 
 class StepLog {
@@ -36,7 +42,7 @@ public:
     void Start(bool decimalNotation);
     // A marked field's text and the value used for it: read from the text when it was
     // typed, else the value kept from the last calculation (shown at 19 digits, not the text).
-    void Given(int field, const std::string& fieldText, Extended value, bool readFromText);
+    void Given(const GivenValue& given);
     void Case(std::int32_t pairCode) { pairCode_ = pairCode; }
 
     // A step: Begin names the quantity and its formula, with operands as {a} {b} {c} {h}
@@ -44,39 +50,34 @@ public:
     // written into (field 0: kept, not shown). A step begun and never done is where a fault hit.
     // Done with no step begun is Shown.
     void Begin(std::string_view quantity, std::string_view formula);
-    void Done(Extended value, int field = 0, const std::string& shown = {});
+    void Done(Extended value, std::optional<Field> field = std::nullopt, const std::string& shown = {});
     // A field written with a value that an earlier step computed (the searched leg a).
-    void Shown(int field, const std::string& shown);
+    void Shown(Field field, const std::string& shown);
     // The search for a: where it started, its passes, its turning trials, and its result
     // (agreed) or that it could not agree (the closed formula follows).
     void Search(Extended start, std::uint64_t passes, const std::vector<Extended>& turns, bool agreed, Extended result);
-    void Refused(std::string_view condition, const std::string& message);
+    void Refused(const Refusal& refusal);
     void Fault(const std::string& text);
-    // The values the window holds after the last step, for the check line; ignored after
-    // a refusal.
-    void Final(Extended a, Extended b, Extended c, Extended h, Extended alpha, Extended beta);
+    void MarkSolved() { solved_ = true; }
 
     bool Started() const { return started_; }  // a Calculate has been logged
     const std::vector<SolverStep>& Steps() const { return steps_; }
     bool DecimalNotation() const { return decimal_; }
     std::int32_t PairCode() const { return pairCode_; }
-    // By field 1..6: the given texts ("" where not given).
-    const std::array<std::string, 7>& GivenTexts() const { return givenText_; }
+    // The given texts ("" where not given).
+    const FieldMap<std::string>& GivenTexts() const { return givenText_; }
     bool Solved() const { return solved_; }
-    const std::array<Extended, 7>& FinalValues() const { return final_; }
 
-    // A field's symbol as the formulas write it: a b c h α β for fields 1..6.
-    static std::string_view FieldSymbol(int field);
+    // A formula with its operands in braces, in symbols or with the values logged so far.
+    std::string Substitute(std::string_view formula, bool symbols) const;
 
 private:
-    std::string Substitute(std::string_view formula, bool symbols) const;
     std::string ValueText(std::string_view quantity, Extended value) const;
     void SetOperand(std::string_view quantity, std::string text);
 
     std::vector<SolverStep> steps_;
     std::array<std::string, 8> operand_;  // by symbol slot: a b c h p q α β
-    std::array<std::string, 7> givenText_;
-    std::array<Extended, 7> final_{};
+    FieldMap<std::string> givenText_;
     std::int32_t pairCode_ = 0;
     bool decimal_ = true, pending_ = false, solved_ = false, started_ = false;
 };

@@ -19,7 +19,7 @@ std::string OneLine(const std::string& message) {
     return text;
 }
 
-std::string FieldName(int field) { return std::string(StepLog::FieldSymbol(field)); }
+std::string FieldName(Field field) { return std::string(SymbolOf(field)); }
 
 }  // namespace
 
@@ -39,13 +39,15 @@ std::string ResidualText(long double value) {
     return std::string(buffer, result.ptr);
 }
 
-StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed) {
+StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& displayed) {
     StepsReport report;
-    const std::array<std::string, 7>& given = log.GivenTexts();
-    for (int field = 1; field <= 6; ++field) {
-        if (given[static_cast<std::size_t>(field)].empty()) continue;
+    static const StepLog kNone;
+    const StepLog& log = result.steps ? *result.steps : kNone;
+    const FieldMap<std::string>& given = log.GivenTexts();
+    for (Field field : kFields) {
+        if (given[field].empty()) continue;
         if (!report.given.empty()) report.given += ", ";
-        report.given += FieldName(field) + " = \"" + given[static_cast<std::size_t>(field)] + "\"";
+        report.given += FieldName(field) + " = \"" + given[field] + "\"";
     }
     report.solved = log.Solved();
     if (report.solved && log.PairCode() == 43)
@@ -59,25 +61,26 @@ StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& di
     const TrueTriangle* truth = report.truth.get();
     for (const SolverStep& step : log.Steps()) {
         ReportStep line{step, {}, {}, std::nullopt};
-        if (step.field >= 1 && !step.shown.empty()) {
-            const std::string shows = WithoutBlanks(displayed[static_cast<std::size_t>(step.field)]);
+        if (step.field && !step.shown.empty()) {
+            const std::string shows = WithoutBlanks(displayed[*step.field]);
             if (!shows.empty() && shows != step.shown) line.kept = step.shown, line.step.shown = shows;
         }
-        if (truth && step.field >= 1 && !step.shown.empty()) {
-            line.trueValue = truth->Text(step.field);
-            line.offUnits = truth->OffUnits(step.field, line.step.shown, log.DecimalNotation());
+        if (truth && step.field && !step.shown.empty()) {
+            line.trueValue = truth->Text(*step.field);
+            line.offUnits = truth->OffUnits(*step.field, line.step.shown, log.DecimalNotation());
         }
         report.steps.push_back(std::move(line));
     }
     if (report.solved) {
-        const std::array<Extended, 7>& v = log.FinalValues();
-        const long double a = v[1], b = v[2], c = v[3], h = v[4], cc = c * c;
-        report.residuals = {(a * a + b * b - cc) / cc, (a * b - c * h) / cc, v[5] + v[6] - 90.0L};
+        const FieldMap<Extended>& v = result.Values();
+        const long double a = v[Field::A], b = v[Field::B], c = v[Field::C], h = v[Field::H], cc = c * c;
+        report.residuals = {(a * a + b * b - cc) / cc, (a * b - c * h) / cc, v[Field::Alpha] + v[Field::Beta] - 90.0L};
     }
     return report;
 }
 
-void AddConversion(StepsReport& report, int field, const std::string& from, const std::string& to, bool decimalAfter) {
+void AddConversion(StepsReport& report, Field field, const std::string& from, const std::string& to,
+                   bool decimalAfter) {
     StepsReport::Conversion c{field, WithoutBlanks(from), WithoutBlanks(to), false, {}, std::nullopt};
     // A text the field cut: shorter than the one the Calculate (or a conversion) wrote.
     for (const ReportStep& line : report.steps)
@@ -91,31 +94,6 @@ void AddConversion(StepsReport& report, int field, const std::string& from, cons
     report.conversions.push_back(std::move(c));
 }
 
-std::string RefusalReason(const SolverStep& step) {
-    if (step.kind != SolverStep::Kind::Refusal) return {};
-    // By message number; 0 is the height of 0 or below.
-    static constexpr std::array<const char*, 10> kRules = {
-        "h must be greater than 0",
-        "a must be shorter than c",
-        "h must be shorter than a",
-        "alpha must be less than 90°",
-        "beta must be less than 90°",
-        "b must be shorter than c",
-        "h must be shorter than b",
-        "two angles give the shape but not the size: give two lengths, or a length and an angle",
-        "a marked field must hold a number, digits and a point as in 12.345",
-        "h can be at most half of c",
-    };
-    const auto number = static_cast<std::size_t>(MessageNumber(step.message));
-    if (number == 7) return kRules[number];
-    // The unreadable field by its name; the others with the values that broke the rule.
-    return std::string(kRules[number]) + ": " + (number == 8 ? step.formula : step.substituted);
-}
-
-std::string RefusalReason(const StepLog& log) {
-    return log.Steps().empty() ? std::string() : RefusalReason(log.Steps().back());
-}
-
 std::string ReportText(const StepsReport& report) {
     std::string out;
     out += report.given.empty() ? "Given: nothing that reads\n" : "Given: " + report.given + "\n";
@@ -124,7 +102,7 @@ std::string ReportText(const StepsReport& report) {
         switch (s.kind) {
             case SolverStep::Kind::Refusal:
                 out += "Refused: " + s.formula + ": " + s.substituted + "\n  \"" + OneLine(s.message) + "\"\n  " +
-                       RefusalReason(s) + "\n";
+                       s.reason + "\n";
                 continue;
             case SolverStep::Kind::Fault:
                 if (!s.quantity.empty()) out += s.quantity + " = " + s.formula + " = " + s.substituted + "\n";
@@ -138,7 +116,7 @@ std::string ReportText(const StepsReport& report) {
                 out += s.quantity + " = " + s.formula + " = " + s.substituted + " = " + s.value;
                 break;
         }
-        if (s.field >= 1) out += "   " + FieldName(s.field) + " shows \"" + s.shown + "\"";
+        if (s.field) out += "   " + FieldName(*s.field) + " shows \"" + s.shown + "\"";
         out += "\n";
         if (!line.kept.empty()) {
             const std::size_t point = s.shown.find('.');

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/solver.h"
 #include "core/steps.h"
 #include "core/truth.h"
 
@@ -30,7 +31,7 @@ struct StepsReport {
     std::string note;                           // for c and h: which of the two mirror-image triangles is shown
     // Degree presses since the Calculate: each angle text converted, checked like a step.
     struct Conversion {
-        int field = 0;
+        Field field = Field::Alpha;
         std::string from, to;  // the text the field showed, and the converted one
         bool fromCut = false;  // the field showed a text its mask had cut
         std::string trueText;  // the true value in the new notation, where `to` is not it rounded
@@ -41,22 +42,17 @@ struct StepsReport {
     std::array<long double, 3> residuals{};
 };
 
-// displayed: by field 1..6, what each field shows after the Calculate (a mask may cut what was
-// written); empty where it shows what was written. The check compares what is shown.
-StepsReport BuildReport(const StepLog& log, const std::array<std::string, 7>& displayed = {});
+// The report of a Calculate solved with its steps logged. displayed: what each field shows
+// after it (a mask may cut what was written); empty where it shows what was written. The
+// check compares what is shown.
+StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& displayed = {});
 
 // A Degree press's conversion of a field's text (to: in decimal degrees when decimalAfter),
 // checked against the report's true triangle.
-void AddConversion(StepsReport& report, int field, const std::string& from, const std::string& to, bool decimalAfter);
+void AddConversion(StepsReport& report, Field field, const std::string& from, const std::string& to, bool decimalAfter);
 
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);
-
-// Why a refusal refused, in English, with the values that broke the rule
-// ("a must be shorter than c: 3 ≥ 2"); "" for any other step.
-std::string RefusalReason(const SolverStep& step);
-// The reason of the refusal that ended the logged Calculate; "" when none did.
-std::string RefusalReason(const StepLog& log);
 
 // A number of units of the last place as the report writes it ("+2.0", "-0.6", "+3.1e+05").
 std::string UnitsText(double units);

@@ -121,9 +121,9 @@ std::optional<Big> Decimal(std::string_view text) {
     return r;
 }
 
-std::optional<Big> Given(int field, const std::string& text, bool decimalNotation) {
+std::optional<Big> Given(Field field, const std::string& text, bool decimalNotation) {
     try {
-        if (field <= 4) return Decimal(text);
+        if (!IsAngle(field)) return Decimal(text);
         if (decimalNotation) return Decimal(DecimalAngleNumber(text));
         const DmsParts p = ReadDms(text);
         return Big(p.degrees) + Big(p.minutes) / Big(60) + (Big(p.seconds) + Big(p.hundredths) / Big(100)) / Big(3600);
@@ -135,10 +135,10 @@ std::optional<Big> Given(int field, const std::string& text, bool decimalNotatio
 }  // namespace
 
 struct TrueTriangle::Values {
-    std::array<Big, 7> v;  // by field 1..6, at kBits
+    FieldMap<Big> v;  // at kBits
     // What they came from, to compute them again at kTieBits where a tie is to be told.
     std::int32_t pairCode;
-    std::array<std::string, 7> givenTexts;
+    FieldMap<std::string> givenTexts;
     bool decimalNotation;
 };
 
@@ -149,13 +149,14 @@ TrueTriangle::~TrueTriangle() = default;
 
 namespace {
 
-// The six quantities by field 1..6 at the current precision; none when the texts make no triangle.
-std::optional<std::array<Big, 7>> Compute(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
-                                          bool decimalNotation) {
+// The six quantities at the current precision; none when the texts make no triangle.
+std::optional<FieldMap<Big>> Compute(std::int32_t pairCode, const FieldMap<std::string>& givenTexts,
+                                     bool decimalNotation) {
     const int first = pairCode % 10, second = pairCode / 10;
     if (first < 1 || second <= first || second > 6) return std::nullopt;
-    const std::optional<Big> x = Given(first, givenTexts[static_cast<std::size_t>(first)], decimalNotation);
-    const std::optional<Big> y = Given(second, givenTexts[static_cast<std::size_t>(second)], decimalNotation);
+    const Field firstField = FieldNumbered(first), secondField = FieldNumbered(second);
+    const std::optional<Big> x = Given(firstField, givenTexts[firstField], decimalNotation);
+    const std::optional<Big> y = Given(secondField, givenTexts[secondField], decimalNotation);
     if (!x || !y || !Positive(*x) || !Positive(*y)) return std::nullopt;
 
     Big a, b, c, h;
@@ -199,10 +200,10 @@ std::optional<std::array<Big, 7>> Compute(std::int32_t pairCode, const std::arra
     }
     if (!Positive(a) || !Positive(b) || !Positive(c)) return std::nullopt;
     if (first != 4 && second != 4) h = a * b / c;
-    std::array<Big, 7> v;
-    v[1] = a, v[2] = b, v[3] = c, v[4] = h;
-    v[5] = alpha ? *alpha : Degrees(Atan2(a, b));
-    v[6] = alpha ? ninety - *alpha : Degrees(Atan2(b, a));
+    FieldMap<Big> v;
+    v[Field::A] = a, v[Field::B] = b, v[Field::C] = c, v[Field::H] = h;
+    v[Field::Alpha] = alpha ? *alpha : Degrees(Atan2(a, b));
+    v[Field::Beta] = alpha ? ninety - *alpha : Degrees(Atan2(b, a));
     return v;
 }
 
@@ -218,19 +219,18 @@ void UseOurAllocations() {
 
 void SetOutOfMemoryEnd(void (*end)()) { outOfMemoryEnd = end != nullptr ? end : DefaultOutOfMemoryEnd; }
 
-std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const FieldMap<std::string>& givenTexts,
                                                bool decimalNotation) {
     UseOurAllocations();
-    std::optional<std::array<Big, 7>> v = Compute(pairCode, givenTexts, decimalNotation);
+    std::optional<FieldMap<Big>> v = Compute(pairCode, givenTexts, decimalNotation);
     if (!v) return std::nullopt;
     auto values = std::make_unique<Values>(Values{*v, pairCode, givenTexts, decimalNotation});
     return TrueTriangle(std::move(values));
 }
 
-std::string TrueTriangle::Text(int field, int digits) const {
-    if (field < 1 || field > 6) return {};
+std::string TrueTriangle::Text(Field field, int digits) const {
     char* text = nullptr;
-    if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[static_cast<std::size_t>(field)].get()) < 0) return {};
+    if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[field].get()) < 0) return {};
     std::string out(text);
     mpfr_free_str(text);
     // MPFR writes the C library's decimal point, which the window's locale may have made ","
@@ -241,10 +241,10 @@ std::string TrueTriangle::Text(int field, int digits) const {
     return out;
 }
 
-std::string TrueTriangle::DmsText(int field) const {
-    if (field < 5 || field > 6) return {};
+std::string TrueTriangle::DmsText(Field field) const {
+    if (!IsAngle(field)) return {};
     Big units;
-    mpfr_round(units.get(), (values_->v[static_cast<std::size_t>(field)] * Big(360000)).get());
+    mpfr_round(units.get(), (values_->v[field] * Big(360000)).get());
     const long hundredths = mpfr_get_si(units.get(), MPFR_RNDN);
     char text[32];
     std::snprintf(text, sizeof text, "%02ld°%02ld'%02ld''%02ld", hundredths / 360000, hundredths / 6000 % 60,
@@ -252,13 +252,12 @@ std::string TrueTriangle::DmsText(int field) const {
     return text;
 }
 
-std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown, bool decimalNotation) const {
-    if (field < 1 || field > 6) return std::nullopt;
+std::optional<double> TrueTriangle::OffUnits(Field field, const std::string& shown, bool decimalNotation) const {
     const Precision fine(kTieBits);  // every number below holds the 256-bit values exactly
-    const auto f = static_cast<std::size_t>(field);
+    const Field f = field;
     // The shown text as a whole number of its last places, and the true value in the same units.
     Big shownUnits, scale;
-    if (field >= 5 && !decimalNotation) {
+    if (IsAngle(field) && !decimalNotation) {
         DmsParts p;
         try {
             p = ReadDms(shown);
@@ -291,7 +290,7 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
     Big half = nearest / Big(2);
     if (!mpfr_integer_p(half.get())) {  // the nearest half-way point between two units
         const Big gapCoarse = twice - nearest;
-        const std::optional<std::array<Big, 7>> again =
+        const std::optional<FieldMap<Big>> again =
             Compute(values_->pairCode, values_->givenTexts, values_->decimalNotation);
         if (again && !mpfr_zero_p(gapCoarse.get()) &&
             mpfr_get_exp(gapCoarse.get()) < mpfr_get_exp(twice.get()) - (kBits - 32)) {
@@ -308,10 +307,10 @@ std::optional<double> TrueTriangle::OffUnits(int field, const std::string& shown
     return mpfr_get_d(off.get(), MPFR_RNDN);
 }
 
-std::string TrueValueNote(const TrueTriangle& truth, int field, const std::string& shown, bool decimalNotation) {
+std::string TrueValueNote(const TrueTriangle& truth, Field field, const std::string& shown, bool decimalNotation) {
     const std::string text = WithoutBlanks(shown);
     if (text.empty() || !truth.OffUnits(field, text, decimalNotation)) return {};
-    if (field >= 5 && !decimalNotation) return "Not the true value rounded: that is " + truth.DmsText(field);
+    if (IsAngle(field) && !decimalNotation) return "Not the true value rounded: that is " + truth.DmsText(field);
     // Four digits more than the text shows, not counting its leading zeros.
     int digits = 0;
     for (char ch : text)

@@ -2,11 +2,12 @@
 // The true triangle beside the shown one: the six quantities from the two given texts read as
 // exact decimals, through the case's mathematics in a form that does not cancel, at 256 bits.
 // It tells which shown texts are not the true value correctly rounded, and by how much.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "core/fields.h"
 
 namespace trigolo {
 
@@ -20,23 +21,23 @@ void UseOurAllocations();
 class TrueTriangle {
 public:
     // None when a given text is no exact number or the two make no triangle.
-    static std::optional<TrueTriangle> From(std::int32_t pairCode, const std::array<std::string, 7>& givenTexts,
+    static std::optional<TrueTriangle> From(std::int32_t pairCode, const FieldMap<std::string>& givenTexts,
                                             bool decimalNotation);
     TrueTriangle(TrueTriangle&&) noexcept;
     TrueTriangle& operator=(TrueTriangle&&) noexcept;
     ~TrueTriangle();
 
-    // Field 1..6's true value to the given number of significant digits ("20.661901483").
-    std::string Text(int field, int digits = 25) const;
+    // A field's true value to the given number of significant digits ("20.661901483").
+    std::string Text(Field field, int digits = 25) const;
 
     // An angle's true value as degrees, minutes, seconds and hundredths, rounded half away
     // from zero as the fields round ("36°52'11''63").
-    std::string DmsText(int field) const;
+    std::string DmsText(Field field) const;
 
     // A field's shown text against the true value: none when the text is the true value
     // correctly rounded to its places (or the places lie below what 256 bits hold);
     // otherwise the difference shown − true in units of the last shown place.
-    std::optional<double> OffUnits(int field, const std::string& shown, bool decimalNotation) const;
+    std::optional<double> OffUnits(Field field, const std::string& shown, bool decimalNotation) const;
 
 private:
     struct Values;
@@ -46,6 +47,6 @@ private:
 
 // What a field says of its shown text where that is not the true value correctly rounded
 // (with the true value to a few more digits than shown); "" where it is, or nothing can be told.
-std::string TrueValueNote(const TrueTriangle& truth, int field, const std::string& shown, bool decimalNotation);
+std::string TrueValueNote(const TrueTriangle& truth, Field field, const std::string& shown, bool decimalNotation);
 
 }  // namespace trigolo

@@ -28,9 +28,9 @@ void Check(const Given& given, bool dms) {
     const Outcome outcome = Solve(given, dms, true);
     if (!outcome.steps) std::abort();
     if (outcome.kind == Outcome::Kind::Solved) {
-        for (int f = 1; f <= 6; ++f) {
+        for (trigolo::Field f : trigolo::kFields) {
             if (f == given.field[0] || f == given.field[1]) continue;
-            const std::string& t = outcome.texts[static_cast<std::size_t>(f)];
+            const std::string& t = outcome.result.texts[f];
             if (t.empty() || t.find_first_not_of("0123456789.-°'") != std::string::npos) std::abort();
         }
     }

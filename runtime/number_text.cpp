@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -134,6 +135,43 @@ locale_t CLocale() {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+// The digits of round(mantissa · 2^exp2 · 10^decimals), half away from zero, where every
+// step fits in 128 bits; none where it does not.
+std::optional<std::string> SmallDigits(std::uint64_t mantissa, int exp2, unsigned decimals) {
+    using U128 = unsigned __int128;
+    if (decimals > 19) return std::nullopt;
+    U128 n = mantissa;
+    for (unsigned i = 0; i < decimals; ++i) n *= 10;  // below 2^64 · 10^19 < 2^128
+    if (exp2 >= 0) {
+        if (exp2 >= 128 || (n >> (127 - exp2)) != 0) return std::nullopt;
+        n <<= exp2;
+    } else {
+        const auto shift = static_cast<unsigned>(-exp2);
+        if (shift >= 128) return std::nullopt;
+        const bool roundUp = ((n >> (shift - 1)) & 1) != 0;
+        n >>= shift;
+        if (roundUp) ++n;
+    }
+    char buffer[40];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    } while (n != 0);
+    return std::string(at, end);
+}
+
+// The digits laid out by the pattern: zeros in front up to its places, the point, the sign.
+std::string Layout(std::string digits, const Pattern& p, bool negative) {
+    const bool isZero = digits == "0";
+    // At least one digit before the point, even for a pattern without integer zeros.
+    const std::size_t minDigits = std::max<std::size_t>(p.intDigits, 1) + p.decimals;
+    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    if (p.decimals != 0) digits.insert(digits.size() - p.decimals, 1, '.');
+    return (negative && !isZero) ? "-" + digits : digits;
+}
+
 }  // namespace
 
 std::string FormatSignificant(Extended value) {
@@ -156,6 +194,10 @@ std::string FormatFloat(std::string_view pattern, Extended value) {
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(frac, 64));
     exp2 -= 64;
 
+    // Most values fit in 128 bits once scaled: written without the long arithmetic.
+    if (std::optional<std::string> digits = SmallDigits(mantissa, exp2, p.decimals))
+        return Layout(*digits, p, negative);
+
     BigUnsigned n(mantissa);
     n.MulPow10(p.decimals);
     if (exp2 >= 0) {
@@ -167,13 +209,7 @@ std::string FormatFloat(std::string_view pattern, Extended value) {
         if (roundUp) n.Increment();
     }
 
-    std::string digits = n.ToDecimal();
-    const bool isZero = digits == "0";
-    // At least one digit before the point, even for a pattern without integer zeros.
-    const std::size_t minDigits = std::max<std::size_t>(p.intDigits, 1) + p.decimals;
-    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-    if (p.decimals != 0) digits.insert(digits.size() - p.decimals, 1, '.');
-    return (negative && !isZero) ? "-" + digits : digits;
+    return Layout(n.ToDecimal(), p, negative);
 }
 
 namespace {

@@ -22,7 +22,7 @@ class AngleFieldsTest : public QObject {
     FakeDialogs dialogs;
     std::unique_ptr<MainWindow> w;
 
-    LenientMaskEdit* angle(int f) { return w->AngleEdit(f); }
+    LenientMaskEdit* angle(int f) { return w->AngleEdit(FieldNumbered(f)); }
     QPushButton* degree() { return static_cast<QPushButton*>(w->Control("Button1")); }
     void pressDegree() { QTest::mouseClick(degree(), Qt::LeftButton); }
     void typeInto(QWidget* field, const QString& keys, int caret = 0) {
@@ -119,38 +119,38 @@ private slots:
     void loneDigitsReadAsTyped() {
         typeInto(angle(5), "4.5");
         QCOMPARE(angle(5)->FieldText(), QString(" 4.5  "));
-        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
-        typeInto(w->Edit(3), "10");
-        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(3)), Qt::LeftButton);
+        typeInto(w->Edit(FieldNumbered(3)), "10");
+        QTest::mouseClick(w->CheckBox(FieldNumbered(5)), Qt::LeftButton);
         angle(5)->selectAll();
         QTest::keyClick(angle(5), Qt::Key_Delete);
         typeInto(angle(5), "4.5");
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QVERIFY(dialogs.messages.empty());
-        QCOMPARE(w->Edit(1)->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
+        QCOMPARE(w->Edit(FieldNumbered(1))->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
         pressDegree();
         QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("04°30'00''00"));
         // Degrees and minutes left by their literal in DMS: 5° 4' is 5°04'.
-        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(5)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(5)), Qt::LeftButton);
         angle(5)->selectAll();
         QTest::keyClick(angle(5), Qt::Key_Delete);
         typeInto(angle(5), QString::fromUtf8("5°4'"));
         QCOMPARE(angle(5)->FieldText(), QString::fromUtf8(" 5° 4'  ''  "));
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
-        QCOMPARE(w->Edit(1)->FieldText(), QString("0.8831"));  // 10 · sin 5°04'
+        QCOMPARE(w->Edit(FieldNumbered(1))->FieldText(), QString("0.8831"));  // 10 · sin 5°04'
     }
 
     // A comma in an angle field is the point, typed or pasted, as in a length field.
     void aCommaIsThePoint() {
-        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
-        typeInto(w->Edit(3), "10");
-        QTest::mouseClick(w->CheckBox(5), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(3)), Qt::LeftButton);
+        typeInto(w->Edit(FieldNumbered(3)), "10");
+        QTest::mouseClick(w->CheckBox(FieldNumbered(5)), Qt::LeftButton);
         typeInto(angle(5), "4,5");
         QCOMPARE(angle(5)->FieldText(), QString(" 4.5  "));
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QVERIFY(dialogs.messages.empty());
-        QCOMPARE(w->Edit(1)->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
+        QCOMPARE(w->Edit(FieldNumbered(1))->FieldText(), QString("0.7846"));  // 10 · sin 4.5°
         angle(6)->selectAll();
         angle(6)->insert("7.25");  // the context menu's paste: the same with either
         const QString withPoint = angle(6)->FieldText();
@@ -217,22 +217,22 @@ private slots:
 
     void aWholeCalculationInDegreesMinutesSeconds() {
         pressDegree();
-        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
-        typeInto(w->Edit(1), "3");
-        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);
-        typeInto(w->Edit(2), "4");
+        QTest::mouseClick(w->CheckBox(FieldNumbered(1)), Qt::LeftButton);
+        typeInto(w->Edit(FieldNumbered(1)), "3");
+        QTest::mouseClick(w->CheckBox(FieldNumbered(2)), Qt::LeftButton);
+        typeInto(w->Edit(FieldNumbered(2)), "4");
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("36°52'11''63"));
         QCOMPARE(angle(6)->FieldText(), QString::fromUtf8("53°07'48''37"));
         // Recompute from c and alpha without typing: the kept values, not the DMS text.
-        for (int f : {1, 2, 3, 5}) QTest::mouseClick(w->CheckBox(f), Qt::LeftButton);
+        for (int f : {1, 2, 3, 5}) QTest::mouseClick(w->CheckBox(FieldNumbered(f)), Qt::LeftButton);
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
-        QCOMPARE(w->Edit(1)->FieldText(), QString("3.0000"));
-        QCOMPARE(w->Edit(2)->FieldText(), QString("4.0000"));
+        QCOMPARE(w->Edit(FieldNumbered(1))->FieldText(), QString("3.0000"));
+        QCOMPARE(w->Edit(FieldNumbered(2))->FieldText(), QString("4.0000"));
         // A typed DMS angle is read through the conversion.
-        for (int f : {3, 5}) QTest::mouseClick(w->CheckBox(f), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(3), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(6), Qt::LeftButton);
+        for (int f : {3, 5}) QTest::mouseClick(w->CheckBox(FieldNumbered(f)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(3)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(6)), Qt::LeftButton);
         typeInto(angle(6), "30000000", 0);
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QCOMPARE(angle(5)->FieldText(), QString::fromUtf8("60°00'00''00"));

@@ -23,7 +23,7 @@ class CliAgreementTest : public QObject {
     FakeDialogs dialogs;
     std::unique_ptr<MainWindow> w;
     QRandomGenerator random{20261214};
-    static constexpr const char* kNames[] = {"", "a", "b", "c", "h", "alpha", "beta"};
+    static QString Name(int f) { return QString::fromUtf8(NameOf(FieldNumbered(f)).data()); }
 
     QString Length() {
         const int decimals = random.bounded(5);
@@ -46,7 +46,7 @@ class CliAgreementTest : public QObject {
 
     // Types a value into a field the way a user does: clear it, then the keys.
     void Type(int field, const QString& text, bool dms) {
-        ValueEdit* edit = w->Edit(field);
+        ValueEdit* edit = w->Edit(FieldNumbered(field));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -59,10 +59,11 @@ class CliAgreementTest : public QObject {
     // The window's answer as a batch line of trigolo-solve.
     QString WindowLine(int f1, const QString& v1, int f2, const QString& v2, bool dms) {
         for (int f = 1; f <= 6; ++f)
-            if (w->CheckBox(f)->isChecked()) QTest::mouseClick(w->CheckBox(f), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(f1), Qt::LeftButton);
+            if (w->CheckBox(FieldNumbered(f))->isChecked())
+                QTest::mouseClick(w->CheckBox(FieldNumbered(f)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(f1)), Qt::LeftButton);
         Type(f1, v1, dms);
-        QTest::mouseClick(w->CheckBox(f2), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(f2)), Qt::LeftButton);
         Type(f2, v2, dms);
         dialogs.messages.clear();
         dialogs.errorBoxes.clear();
@@ -70,14 +71,12 @@ class CliAgreementTest : public QObject {
         if (!dialogs.errorBoxes.isEmpty()) return "!E\t" + dialogs.errorBoxes.front();
         if (!dialogs.messages.empty()) {
             const QString text = dialogs.messages.front().text;
-            int number = 0;
-            for (int n = 1; n <= 9; ++n)
-                if (text == QString::fromStdString(ErrorText(n)).replace("\r\n", "\n")) number = n;
+            const int number = w->LastResult()->refusal->number;
             return "!" + QString::number(number) + "\t" + QString(text).replace("\n", "\\n");
         }
         QStringList texts;
         for (int f = 1; f <= 6; ++f) {
-            QString t = w->Edit(f)->FieldText();
+            QString t = w->Edit(FieldNumbered(f))->FieldText();
             while (t.endsWith(' ')) t.chop(1);  // the empty places of a masked field
             // A whole angle typed under the decimal mask keeps the mask's point: "67." is "67".
             const QString given = f == f1 ? v1 : f == f2 ? v2 : QString();
@@ -105,7 +104,7 @@ class CliAgreementTest : public QObject {
                     (f1 == 3 ? v1 : v2) = c, (f1 == 4 ? v1 : v2) = h;
                 }
             }
-            input << QString("%1=%2 %3=%4").arg(kNames[f1], v1, kNames[f2], v2);
+            input << QString("%1=%2 %3=%4").arg(Name(f1), v1, Name(f2), v2);
             expected << WindowLine(f1, v1, f2, v2, dms);
         }
         QProcess solve;

@@ -20,15 +20,15 @@ struct Case {
 DrawingInput Input(long double a, long double b, bool right, bool bottom) {
     DrawingInput in;
     const long double c = std::sqrt(a * a + b * b);
-    in.values = {0,
-                 a,
-                 b,
-                 c,
-                 a * b / c,
-                 std::atan2(a, b) * 180 / 3.14159265358979323846L,
-                 std::atan2(b, a) * 180 / 3.14159265358979323846L};
-    in.texts = {"", "3", "4", "5.0000", "2.4000", "36.869", "53.130"};
-    in.given = {false, true, true, false, false, false, false};
+    const long double values[] = {a,
+                                  b,
+                                  c,
+                                  a * b / c,
+                                  std::atan2(a, b) * 180 / 3.14159265358979323846L,
+                                  std::atan2(b, a) * 180 / 3.14159265358979323846L};
+    const char* texts[] = {"3", "4", "5.0000", "2.4000", "36.869", "53.130"};
+    for (Field f : kFields) in.values[f] = values[IndexOf(f)], in.texts[f] = texts[IndexOf(f)];
+    in.given[Field::A] = in.given[Field::B] = true;
     in.rightAngleRight = right, in.hypotenuseBottom = bottom;
     return in;
 }
@@ -105,8 +105,8 @@ TEST(Drawing, ScaleOrientationAndTexts) {
 // The SVG holds the labels' texts, escaped; xmllint checks it in the command line's test.
 TEST(Drawing, SvgHoldsTheLabelsEscaped) {
     DrawingInput in = Input(3, 4, true, true);
-    in.texts[5] = "36°52'08''40";
-    in.texts[1] = "<3&>";
+    in.texts[Field::Alpha] = "36°52'08''40";
+    in.texts[Field::A] = "<3&>";
     const std::string svg = DrawingSvg(DrawTriangle(in));
     EXPECT_NE(std::string::npos, svg.find("α = 36°52&apos;08&apos;&apos;40")) << svg;
     EXPECT_NE(std::string::npos, svg.find("a = &lt;3&amp;&gt;"));

@@ -1,8 +1,9 @@
 #pragma once
-// A window stand-in for the solver: marks and texts per field, and a record of what the
-// solver showed.
-#include <array>
+// A window stand-in for the solver: marks and texts per field, what a window keeps between
+// clicks, and a record of what each Calculate showed, applied from the solver's answer as the
+// window applies it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/solver.h"
@@ -12,23 +13,44 @@ struct ShownMessage {
     trigolo::MessageKind kind;
 };
 
-class FakeSolverView : public trigolo::SolverView {
+using F = trigolo::Field;
+
+class FakeSolverView {
 public:
-    std::array<bool, 7> marked{};
-    std::array<std::string, 7> text{};
+    trigolo::FieldMap<bool> marked{};
+    trigolo::FieldMap<std::string> text{};
     std::vector<ShownMessage> messages;
     int writes = 0;
     int busyChanges = 0;
     bool busy = false;
 
     // Marks exactly the given fields with their texts.
-    void Enter(std::initializer_list<std::pair<int, const char*>> values) {
+    void Enter(std::initializer_list<std::pair<F, const char*>> values) {
         marked.fill(false);
         for (auto [field, value] : values) marked[field] = true, text[field] = value;
     }
-    bool IsMarked(int field) const override { return marked[field]; }
-    std::string FieldText(int field) const override { return text[field]; }
-    void SetFieldText(int field, const std::string& t) override { text[field] = t, ++writes; }
-    void ShowMessage(const std::string& t, trigolo::MessageKind kind) override { messages.push_back({t, kind}); }
-    void SetBusyCursor(bool b) override { busy = b, ++busyChanges; }
+};
+
+// Clicks Calculate on a view.
+class FakeWindow {
+public:
+    explicit FakeWindow(FakeSolverView& view) : view_(view) {}
+
+    trigolo::SolverState state;
+    bool steps = false;
+    trigolo::SolveResult last;  // the last Calculate's answer
+
+    const trigolo::SolveResult& Calculate() {
+        const bool search = trigolo::SearchesHeight(view_.marked);
+        if (search) view_.busy = true, ++view_.busyChanges;
+        last = trigolo::Solve({view_.marked, view_.text, state, steps});
+        if (search) view_.busy = false, ++view_.busyChanges;
+        state = last.state;
+        for (F f : last.written) view_.text[f] = last.texts[f], ++view_.writes;
+        if (last.refusal) view_.messages.push_back({last.refusal->Message(), last.refusal->Kind()});
+        return last;
+    }
+
+private:
+    FakeSolverView& view_;
 };

@@ -15,8 +15,8 @@ using namespace trigolo;
 namespace {
 // An allocation by the library that the system refuses.
 void AllocateTooMuch() {
-    std::array<std::string, 7> texts{};
-    texts[1] = "3", texts[2] = "4";
+    FieldMap<std::string> texts;
+    texts[Field::A] = "3", texts[Field::B] = "4";
     ASSERT_TRUE(TrueTriangle::From(21, texts, true).has_value());  // the library in use
     void* (*allocate)(std::size_t) = nullptr;
     mp_get_memory_functions(&allocate, nullptr, nullptr);

@@ -36,8 +36,8 @@ class MainWindowTest : public QObject {
     FakeDialogs dialogs;
     std::unique_ptr<MainWindow> w;
 
-    MarkBox* box(int f) { return w->CheckBox(f); }
-    ValueEdit* edit(int f) { return w->Edit(f); }
+    MarkBox* box(int f) { return w->CheckBox(FieldNumbered(f)); }
+    ValueEdit* edit(int f) { return w->Edit(FieldNumbered(f)); }
     void clickBox(int f, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(box(f), button); }
     void type(int f, const QString& keys) {
         edit(f)->setFocus();
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(what, QString("control \"Field\" is a trigolo::LenientMaskEdit, not a trigolo::MarkBox"));
     }
 
-    void tabOrderFollowsTheLayout() {
+    void tabOrderFollowsReadingOrder() {
         // Reading order: each mark, then its field; Calculate (disabled at start, skipped),
         // Degree, Colors, the picture controls from the left, Exit.
         const QStringList expected = {"TGCheckBox1", "TGEdit1",     "TGCheckBox2", "TGEdit2",     "TGCheckBox3",
@@ -212,6 +212,29 @@ private slots:
         for (const QString& name : passed) QVERIFY2(!name.contains("Button"), qPrintable(passed.join(' ')));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(edit(1)->FieldText(), QString("2.5000"));
+    }
+
+    // Enter is a command, not an edit: from a field whose shown text is shorter than its kept
+    // value, Enter gives what a click on Calculate gives (alpha shows 00.057 of 0.0572958°).
+    void enterGivesWhatAClickGives() {
+        QString shown[2];
+        for (int viaEnter = 0; viaEnter < 2; ++viaEnter) {
+            init();
+            calculate(1, "1", 2, "1000");
+            QCOMPARE(edit(5)->FieldText(), QString("00.057"));
+            clickBox(1), clickBox(5);
+            if (viaEnter) {
+                edit(5)->setFocus();
+                QTest::keyClick(edit(5), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+            }
+            shown[viaEnter] = edit(1)->FieldText();
+            cleanup();
+        }
+        QCOMPARE(shown[0], QString("1.0000"));
+        QCOMPARE(shown[1], shown[0]);
+        init();
     }
 
     // Text that reaches a field without a key press counts as typed: the result follows it.
@@ -326,16 +349,16 @@ private slots:
     }
 
     void everyKeyMarksTheFieldTyped() {
-        w->Solver().FieldTyped.fill(false);
+        w->State().typed.fill(false);
         edit(3)->setText("5");  // text the program writes does not count
-        QVERIFY(!w->Solver().FieldTyped[3]);
+        QVERIFY(!w->State().typed[FieldNumbered(3)]);
         edit(3)->setFocus();
         QTest::keyClick(edit(3), Qt::Key_Left);
-        QVERIFY(w->Solver().FieldTyped[3]);
+        QVERIFY(w->State().typed[FieldNumbered(3)]);
         edit(5)->setFocus();
         QTest::keyClick(edit(5), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(w->Solver().FieldTyped[5]);
-        QVERIFY(!w->Solver().FieldTyped[4]);
+        QVERIFY(w->State().typed[FieldNumbered(5)]);
+        QVERIFY(!w->State().typed[FieldNumbered(4)]);
     }
 
     void calculateWritesTheFields() {
@@ -375,7 +398,7 @@ private slots:
         QCOMPARE(dialogs.messages[0].kind, MessageKind::Warning);
         QVERIFY(dialogs.messages[0].text.contains("Beispiel:  12.345"));
         QVERIFY(!dialogs.messages[0].text.contains('\r'));
-        QVERIFY(w->Solver().FieldTyped[2]);
+        QVERIFY(w->State().typed[FieldNumbered(2)]);
         type(2, "4");
         QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
         QCOMPARE(edit(3)->text(), QString("5.0000"));
@@ -536,9 +559,18 @@ private slots:
         calculate(3, "5", 4, "2.4");
         QVERIFY(steps->Text().contains("a by the step search"));
         clickBox(3), clickBox(4);
-        calculate(1, "5", 3, "3");
+        dialogs.messages.clear(), dialogs.errorBoxes.clear();
+        calculate(1, "5", 3, "3");  // a refusal: its message box, no error box
         QVERIFY(steps->Text().contains(QString::fromUtf8("Refused: a ≥ c: 5 ≥ 3")));
-        QVERIFY(!dialogs.errorBoxes.isEmpty() || !dialogs.messages.empty());
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.messages[0].text, DisplayText(ErrorText(1)));
+        QVERIFY(dialogs.errorBoxes.isEmpty());
+        clickBox(1), clickBox(3);
+        dialogs.messages.clear();
+        calculate(1, "0", 2, "4");  // an arithmetic error: the central error box, no message box
+        QVERIFY(steps->Text().contains("Arithmetic error"));
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(dialogs.errorBoxes.size(), 1);
 
         steps->close();
         QAction* entry = w->Control("TGPanel2")->actions()[1];

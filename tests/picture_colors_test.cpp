@@ -208,22 +208,22 @@ private slots:
             dark.setColor(role, QColor(230, 230, 230));
         QApplication::setPalette(dark);
         open();
-        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);  // a and b given, the rest locked results
+        QTest::mouseClick(w->CheckBox(FieldNumbered(1)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(2)), Qt::LeftButton);  // a and b given, the rest locked results
         const QColor ground = ToQColor(clBtnFace);
         auto edge = [](QWidget* control) {
             const QImage image = control->grab().toImage();
             return image.pixelColor(0, image.height() / 2);
         };
         for (int f = 1; f <= 6; ++f) {
-            const QImage box = w->CheckBox(f)->grab().toImage();
+            const QImage box = w->CheckBox(FieldNumbered(f))->grab().toImage();
             double best = 1;
             for (int y = 0; y < box.height(); ++y)
                 for (int x = 0; x < box.width(); ++x) best = std::max(best, Contrast(box.pixelColor(x, y), ground));
             QVERIFY2(best >= 3, qPrintable(QString("box %1: %2").arg(f).arg(best)));
-            QVERIFY2(Contrast(edge(w->Edit(f)), ground) >= 3, qPrintable(QString("field %1").arg(f)));
+            QVERIFY2(Contrast(edge(w->Edit(FieldNumbered(f))), ground) >= 3, qPrintable(QString("field %1").arg(f)));
         }
-        QVERIFY(Contrast(edge(w->Edit(1)), edge(w->Edit(3))) >= 1.5);
+        QVERIFY(Contrast(edge(w->Edit(FieldNumbered(1))), edge(w->Edit(FieldNumbered(3)))) >= 1.5);
         QApplication::setPalette(light);
     }
 
@@ -244,7 +244,7 @@ private slots:
                          qPrintable(QString(name) + " " + text.name() + " on " + face.name()));
             }
             for (int f = 1; f <= 6; ++f) {
-                const QPalette p = window.Edit(f)->palette();
+                const QPalette p = window.Edit(FieldNumbered(f))->palette();
                 QVERIFY2(Contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5,
                          qPrintable(QString::number(f)));
             }
@@ -252,8 +252,8 @@ private slots:
         QApplication::setPalette(dark);
         open();
         readable(*w);
-        QTest::mouseClick(w->CheckBox(1), Qt::LeftButton);
-        QTest::mouseClick(w->CheckBox(2), Qt::LeftButton);  // read-only fields on the button face
+        QTest::mouseClick(w->CheckBox(FieldNumbered(1)), Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox(FieldNumbered(2)), Qt::LeftButton);  // read-only fields on the button face
         readable(*w);
         ColorDialog colors(dialogs);
         colors.FieldColor = clWindow, colors.TextColor = clBlack;
@@ -267,21 +267,22 @@ private slots:
         // Two colours the user picked are kept as picked, readable or not.
         w->FieldColor = RGBColor(255, 255, 0), w->TextColor = RGBColor(255, 255, 255);
         w->UpdateColors();
-        QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), QColor(Qt::white));  // an editable field
+        QCOMPARE(w->Edit(FieldNumbered(1))->palette().color(QPalette::Text), QColor(Qt::white));  // an editable field
         // A faint colour picked against a system colour is the user's too: under the light
         // theme pure red, orange, yellow and magenta text stay on the default field, in the
         // fields and in the colours dialog's preview; only the dark theme changes them.
         for (const QColor picked : {QColor(255, 0, 0), QColor(255, 165, 0), QColor(255, 255, 0), QColor(255, 0, 255)}) {
             w->FieldColor = clWindow, w->TextColor = FromQColor(picked);
             w->UpdateColors();
-            QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), picked);
+            QCOMPARE(w->Edit(FieldNumbered(1))->palette().color(QPalette::Text), picked);
             colors.FieldColor = clWindow, colors.TextColor = FromQColor(picked);
             colors.onShow();
             QCOMPARE(colors.TestMask()->palette().color(QPalette::Text), picked);
         }
         QApplication::setPalette(dark);
         QCoreApplication::processEvents();
-        QCOMPARE(w->Edit(1)->palette().color(QPalette::Text), QColor(255, 0, 255));  // magenta reads on dark
+        QCOMPARE(w->Edit(FieldNumbered(1))->palette().color(QPalette::Text),
+                 QColor(255, 0, 255));  // magenta reads on dark
         w->TextColor = clBlack;
         w->UpdateColors();
         readable(*w);
@@ -334,7 +335,7 @@ private slots:
         // The next start shows them; the close box stores as well.
         w.reset();
         open();
-        QCOMPARE(w->Edit(1)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(w->Edit(FieldNumbered(1))->palette().color(QPalette::Base), QColor(255, 255, 0));
         w->TextColor = RGBColor(0, 0, 255);
         w->close();
         QCOMPARE(stored().at("TC").dword, 0x00FF0000u);
@@ -405,7 +406,7 @@ private slots:
         QCOMPARE(seen.pickedBase, QColor(255, 0, 0));
         QCOMPARE(seen.pickedText, QColor(0, 0, 0));  // the cancelled picker changed nothing
         QCOMPARE(w->FieldColor, RGBColor(255, 0, 0));
-        QCOMPARE(w->Edit(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(w->Edit(FieldNumbered(1))->palette().color(QPalette::Base), QColor(255, 0, 0));
         QVERIFY(stored().at("FC").dword != RGBColor(255, 0, 0));  // stored only at close
 
         // Cancel keeps the colours.

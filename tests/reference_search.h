@@ -20,7 +20,7 @@ struct ReferenceSearch {
 inline ReferenceSearch RunReferenceSearch(const std::string& cText, const std::string& hText, std::uint64_t passLimit) {
     using namespace trigolo;
     const double cD = ToDouble(StrToFloat(cText)), hD = ToDouble(StrToFloat(hText));
-    const std::string pattern = TriangleSolver::PrecisionPattern(hText);
+    const std::string pattern = PrecisionPattern(hText);
     const std::string target = FormatFloat(pattern, hD);
     ReferenceSearch r;
     Extended h = 0;

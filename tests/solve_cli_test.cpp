@@ -123,6 +123,10 @@ TEST(SolveCli, RefusalsAndErrorsAsTheWindowShowsThem) {
          1,
          Plain(trigolo::ErrorText(8)) +
              "a marked field must hold a number, digits and a point as in 12.345: b reads as no number\n"},
+        {{"a=3", "alpha="},
+         1,
+         Plain(trigolo::ErrorText(8)) +
+             "a marked field must hold a number, digits and a point as in 12.345: alpha reads as no number\n"},
         {{"a=" + std::string(10000, '9'), "b=1"},
          1,
          Plain(trigolo::ErrorText(8)) +
@@ -407,6 +411,16 @@ TEST(SolveCli, SvgDrawing) {
     EXPECT_EQ(2, Solve({"--batch", "--svg", "-"}).status);
     EXPECT_EQ(2, Solve({"--json", "--svg", "-", "a=3", "b=4"}).status);
     EXPECT_EQ(2, Solve({"--svg", "one.svg", "--svg=two.svg", "a=3", "b=4"}).status);
+    // With --json the object's input holds the values, not the drawing's file name; a usage
+    // error is an object in batch mode too.
+    char jsonDir[] = "/tmp/trigolo-svg-XXXXXX";
+    const std::string drawn = std::string(mkdtemp(jsonDir)) + "/t.svg";
+    const Ran json = Solve({"--json", "--svg", drawn, "a=3", "b=4"});
+    EXPECT_EQ(0u, json.out.find("{\"input\":\"a=3 b=4\",")) << json.out;
+    std::filesystem::remove_all(jsonDir);
+    const Ran usage = Solve({"--batch", "--json", "--svg", "t.svg"});
+    EXPECT_EQ(2, usage.status);
+    EXPECT_EQ("{\"input\":\"\",\"usage\":\"--svg draws one triangle, not a batch\"}\n", usage.out);
 }
 
 // A drawing that can't be written whole (here: beyond the file-size limit, as on a full disk)

@@ -14,16 +14,16 @@ namespace {
 class SolverTest : public ::testing::Test {
 protected:
     FakeSolverView view;
-    TriangleSolver solver{view};
+    FakeWindow solver{view};
 
     // Marks and types the given fields (their flags set, as a key-down would), then clicks.
-    void Calculate(std::initializer_list<std::pair<int, const char*>> values) {
+    const SolveResult& Calculate(std::initializer_list<std::pair<F, const char*>> values) {
         view.Enter(values);
-        for (auto [field, value] : values) solver.FieldTyped[field] = true;
-        solver.Calculate();
+        for (auto [field, value] : values) solver.state.typed[field] = true;
+        return solver.Calculate();
     }
-    void ExpectTexts(std::initializer_list<std::pair<int, const char*>> expected) {
-        for (auto [field, t] : expected) EXPECT_EQ(t, view.text[field]) << "field " << field;
+    void ExpectTexts(std::initializer_list<std::pair<F, const char*>> expected) {
+        for (auto [field, t] : expected) EXPECT_EQ(t, view.text[field]) << "field " << NameOf(field);
     }
     void ExpectOnlyMessage(int number) {
         ASSERT_EQ(1u, view.messages.size());
@@ -34,79 +34,83 @@ protected:
 }  // namespace
 
 TEST_F(SolverTest, LegsGiveTheDocumentedTexts) {
-    Calculate({{1, "3"}, {2, "4"}});
-    EXPECT_EQ(21, solver.PairCode);
-    ExpectTexts({{3, "5.0000"}, {4, "2.4000"}, {5, "36.869897646"}, {6, "53.130102354"}});
+    Calculate({{F::A, "3"}, {F::B, "4"}});
+    EXPECT_EQ(21, solver.last.pairCode);
+    ExpectTexts({{F::C, "5.0000"}, {F::H, "2.4000"}, {F::Alpha, "36.869897646"}, {F::Beta, "53.130102354"}});
     EXPECT_TRUE(view.messages.empty());
-    for (int f = 1; f <= 6; ++f) EXPECT_FALSE(solver.FieldTyped[f]);
+    for (bool typed : solver.state.typed) EXPECT_FALSE(typed);
 }
 
 TEST_F(SolverTest, RecomputesFromKeptValuesNotFromShownText) {
-    Calculate({{1, "3"}, {2, "4"}});
+    Calculate({{F::A, "3"}, {F::B, "4"}});
     // c and alpha marked without typing: their full-precision kept values are used.
-    view.Enter({{3, "5.0000"}, {5, "36.869"}});
+    view.Enter({{F::C, "5.0000"}, {F::Alpha, "36.869"}});
     solver.Calculate();
-    EXPECT_EQ(53, solver.PairCode);
-    ExpectTexts({{1, "3.0000"}, {2, "4.0000"}, {6, "53.130102354"}});
-    EXPECT_EQ(FormatFloat("0.000000000", solver.KeptValue[5]), "36.869897646");
+    EXPECT_EQ(53, solver.last.pairCode);
+    ExpectTexts({{F::A, "3.0000"}, {F::B, "4.0000"}, {F::Beta, "53.130102354"}});
+    EXPECT_EQ(FormatFloat("0.000000000", solver.state.kept[F::Alpha]), "36.869897646");
 }
 
 TEST_F(SolverTest, DocumentedCases) {
     struct Row {
-        std::initializer_list<std::pair<int, const char*>> given, expected;
+        std::initializer_list<std::pair<F, const char*>> given, expected;
     };
     const Row rows[] = {
-        {{{2, "10"}, {6, "85"}}, {{1, "0.8749"}, {3, "10.0382"}, {4, "0.8716"}, {5, "05.000000000"}}},
-        {{{3, "5"}, {4, "2.4"}},
-         {{1, "4.0000"}, {2, "3.0000"}, {4, "2.4000"}, {5, "53.130102354"}, {6, "36.869897646"}}},
-        {{{1, "3"}, {3, "5"}}, {{2, "4.0000"}, {4, "2.4000"}, {5, "36.869897646"}}},
-        {{{2, "4"}, {3, "5"}}, {{1, "3.0000"}, {4, "2.4000"}, {6, "53.130102354"}}},
-        {{{1, "3"}, {4, "2.4"}}, {{3, "5.0000"}, {2, "4.0000"}}},
-        {{{2, "4"}, {4, "2.4"}}, {{3, "5.0000"}, {1, "3.0000"}}},
-        {{{1, "3"}, {5, "36.869897646"}}, {{2, "4.0000"}, {3, "5.0000"}, {4, "2.4000"}, {6, "53.130102354"}}},
-        {{{3, "10"}, {5, "30"}}, {{1, "5.0000"}, {2, "8.6603"}, {6, "60.000000000"}}},
-        {{{4, "2.4"}, {5, "36.869897646"}}, {{1, "3.0000"}, {2, "4.0000"}, {3, "5.0000"}}},
-        {{{1, "3"}, {6, "53.130102354"}}, {{2, "4.0000"}, {3, "5.0000"}, {5, "36.869897646"}}},
-        {{{3, "10"}, {6, "60"}}, {{2, "8.6603"}, {1, "5.0000"}, {5, "30.000000000"}}},
-        {{{4, "2.4"}, {6, "53.130102354"}}, {{1, "3.0000"}, {2, "4.0000"}, {3, "5.0000"}}},
+        {{{F::B, "10"}, {F::Beta, "85"}},
+         {{F::A, "0.8749"}, {F::C, "10.0382"}, {F::H, "0.8716"}, {F::Alpha, "05.000000000"}}},
+        {{{F::C, "5"}, {F::H, "2.4"}},
+         {{F::A, "4.0000"}, {F::B, "3.0000"}, {F::H, "2.4000"}, {F::Alpha, "53.130102354"}, {F::Beta, "36.869897646"}}},
+        {{{F::A, "3"}, {F::C, "5"}}, {{F::B, "4.0000"}, {F::H, "2.4000"}, {F::Alpha, "36.869897646"}}},
+        {{{F::B, "4"}, {F::C, "5"}}, {{F::A, "3.0000"}, {F::H, "2.4000"}, {F::Beta, "53.130102354"}}},
+        {{{F::A, "3"}, {F::H, "2.4"}}, {{F::C, "5.0000"}, {F::B, "4.0000"}}},
+        {{{F::B, "4"}, {F::H, "2.4"}}, {{F::C, "5.0000"}, {F::A, "3.0000"}}},
+        {{{F::A, "3"}, {F::Alpha, "36.869897646"}},
+         {{F::B, "4.0000"}, {F::C, "5.0000"}, {F::H, "2.4000"}, {F::Beta, "53.130102354"}}},
+        {{{F::C, "10"}, {F::Alpha, "30"}}, {{F::A, "5.0000"}, {F::B, "8.6603"}, {F::Beta, "60.000000000"}}},
+        {{{F::H, "2.4"}, {F::Alpha, "36.869897646"}}, {{F::A, "3.0000"}, {F::B, "4.0000"}, {F::C, "5.0000"}}},
+        {{{F::A, "3"}, {F::Beta, "53.130102354"}}, {{F::B, "4.0000"}, {F::C, "5.0000"}, {F::Alpha, "36.869897646"}}},
+        {{{F::C, "10"}, {F::Beta, "60"}}, {{F::B, "8.6603"}, {F::A, "5.0000"}, {F::Alpha, "30.000000000"}}},
+        {{{F::H, "2.4"}, {F::Beta, "53.130102354"}}, {{F::A, "3.0000"}, {F::B, "4.0000"}, {F::C, "5.0000"}}},
     };
     for (const auto& row : rows) {
         view = FakeSolverView{};
         Calculate(row.given);
-        EXPECT_TRUE(view.messages.empty()) << "pair " << solver.PairCode;
+        EXPECT_TRUE(view.messages.empty()) << "pair " << solver.last.pairCode;
         for (auto [field, t] : row.expected)
-            EXPECT_EQ(t, view.text[field]) << "pair " << solver.PairCode << " field " << field;
+            EXPECT_EQ(t, view.text[field]) << "pair " << solver.last.pairCode << " field " << NameOf(field);
     }
 }
 
 TEST_F(SolverTest, MarkOrderDoesNotMatter) {
-    Calculate({{2, "4"}, {1, "3"}});
-    EXPECT_EQ(21, solver.PairCode);
-    EXPECT_EQ("5.0000", view.text[3]);
+    Calculate({{F::B, "4"}, {F::A, "3"}});
+    EXPECT_EQ(21, solver.last.pairCode);
+    EXPECT_EQ("5.0000", view.text[F::C]);
 }
 
 TEST_F(SolverTest, GuardsShowTheirMessageAndWriteNothing) {
     struct Row {
-        std::initializer_list<std::pair<int, const char*>> given;
+        std::initializer_list<std::pair<F, const char*>> given;
         int message;
     };
     const Row rows[] = {
-        {{{1, "5"}, {3, "5"}}, 1},  {{{1, "2"}, {4, "2"}}, 2},   {{{1, "2"}, {5, "90"}}, 3},
-        {{{2, "2"}, {5, "90"}}, 3}, {{{3, "2"}, {5, "95"}}, 3},  {{{4, "2"}, {5, "90"}}, 3},
-        {{{1, "2"}, {6, "90"}}, 4}, {{{4, "2"}, {6, "90"}}, 4},  {{{2, "5"}, {3, "5"}}, 5},
-        {{{2, "2"}, {4, "2"}}, 6},  {{{5, "30"}, {6, "60"}}, 7}, {{{3, "10"}, {4, "5.0001"}}, 9},
+        {{{F::A, "5"}, {F::C, "5"}}, 1},          {{{F::A, "2"}, {F::H, "2"}}, 2},
+        {{{F::A, "2"}, {F::Alpha, "90"}}, 3},     {{{F::B, "2"}, {F::Alpha, "90"}}, 3},
+        {{{F::C, "2"}, {F::Alpha, "95"}}, 3},     {{{F::H, "2"}, {F::Alpha, "90"}}, 3},
+        {{{F::A, "2"}, {F::Beta, "90"}}, 4},      {{{F::H, "2"}, {F::Beta, "90"}}, 4},
+        {{{F::B, "5"}, {F::C, "5"}}, 5},          {{{F::B, "2"}, {F::H, "2"}}, 6},
+        {{{F::Alpha, "30"}, {F::Beta, "60"}}, 7}, {{{F::C, "10"}, {F::H, "5.0001"}}, 9},
     };
     for (const auto& row : rows) {
         view = FakeSolverView{};
         Calculate(row.given);
         ExpectOnlyMessage(row.message);
         EXPECT_EQ(0, view.writes) << "message " << row.message;
-        for (int f = 1; f <= 6; ++f) EXPECT_FALSE(solver.FieldTyped[f]);
+        for (bool typed : solver.state.typed) EXPECT_FALSE(typed);
     }
     // Just inside each guard the case computes.
-    for (auto given : {std::initializer_list<std::pair<int, const char*>>{{1, "5"}, {3, "5.0001"}},
-                       {{1, "2"}, {5, "89.9"}},
-                       {{3, "10"}, {4, "5"}}}) {
+    for (auto given : {std::initializer_list<std::pair<F, const char*>>{{F::A, "5"}, {F::C, "5.0001"}},
+                       {{F::A, "2"}, {F::Alpha, "89.9"}},
+                       {{F::C, "10"}, {F::H, "5"}}}) {
         view = FakeSolverView{};
         Calculate(given);
         EXPECT_TRUE(view.messages.empty());
@@ -115,7 +119,7 @@ TEST_F(SolverTest, GuardsShowTheirMessageAndWriteNothing) {
 }
 
 TEST_F(SolverTest, AGuardRepeatsFromKeptValues) {
-    Calculate({{1, "5"}, {3, "5"}});
+    Calculate({{F::A, "5"}, {F::C, "5"}});
     view.messages.clear();
     solver.Calculate();  // nothing typed: the kept values give the same refusal
     ExpectOnlyMessage(1);
@@ -124,87 +128,84 @@ TEST_F(SolverTest, AGuardRepeatsFromKeptValues) {
 TEST_F(SolverTest, UnreadableTextWarnsAndKeepsThatFieldsFlag) {
     for (const char* bad : {"", "  .   ", "4 .   ", "1,5", "abc", "1e99999"}) {
         view = FakeSolverView{};
-        solver.FieldTyped.fill(true);
-        view.Enter({{1, "3"}, {2, bad}});
+        solver.state.typed.fill(true);
+        view.Enter({{F::A, "3"}, {F::B, bad}});
         solver.Calculate();
         ExpectOnlyMessage(8);
         EXPECT_EQ(0, view.writes);
-        EXPECT_FALSE(solver.FieldTyped[1]);  // read before the failing one
-        EXPECT_EQ(3.0L, solver.KeptValue[1]);
-        EXPECT_TRUE(solver.FieldTyped[2]) << bad;
+        EXPECT_FALSE(solver.state.typed[F::A]);  // read before the failing one
+        EXPECT_EQ(3.0L, solver.state.kept[F::A]);
+        EXPECT_TRUE(solver.state.typed[F::B]) << bad;
     }
-    view.text[2] = "4";  // fixed: the next click reads it
+    view.text[F::B] = "4";  // fixed: the next click reads it
     view.messages.clear();
     solver.Calculate();
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ("5.0000", view.text[3]);
+    EXPECT_EQ("5.0000", view.text[F::C]);
 }
 
 TEST_F(SolverTest, ArithmeticFailuresLeaveAsPlatformErrors) {
     struct Row {
-        std::initializer_list<std::pair<int, const char*>> given;
+        std::initializer_list<std::pair<F, const char*>> given;
         FloatFault fault;
     };
     const Row rows[] = {
-        {{{1, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // a / tan 0
-        {{{4, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // h / sin 0
-        {{{2, "3"}, {6, "0"}}, FloatFault::DivideByZero},  // b / tan 0
-        {{{2, "3"}, {5, "0"}}, FloatFault::DivideByZero},  // a = 0, then Power(0, 2)
-        {{{3, "3"}, {6, "0"}}, FloatFault::DivideByZero},
-        {{{1, "0"}, {2, "4"}}, FloatFault::DivideByZero},  // a length of 0
-        {{{1, "1e300"}, {2, "4"}}, FloatFault::Overflow},
-        {{{1, "1e400"}, {2, "4"}}, FloatFault::Overflow},  // beyond double when passed on
-        {{{3, "1e300"}, {5, "30"}}, FloatFault::Overflow},
+        {{{F::A, "3"}, {F::Alpha, "0"}}, FloatFault::DivideByZero},  // a / tan 0
+        {{{F::H, "3"}, {F::Alpha, "0"}}, FloatFault::DivideByZero},  // h / sin 0
+        {{{F::B, "3"}, {F::Beta, "0"}}, FloatFault::DivideByZero},   // b / tan 0
+        {{{F::B, "3"}, {F::Alpha, "0"}}, FloatFault::DivideByZero},  // a = 0, then Power(0, 2)
+        {{{F::C, "3"}, {F::Beta, "0"}}, FloatFault::DivideByZero},
+        {{{F::A, "0"}, {F::B, "4"}}, FloatFault::DivideByZero},  // a length of 0
+        {{{F::A, "1e300"}, {F::B, "4"}}, FloatFault::Overflow},
+        {{{F::A, "1e400"}, {F::B, "4"}}, FloatFault::Overflow},  // beyond double when passed on
+        {{{F::C, "1e300"}, {F::Alpha, "30"}}, FloatFault::Overflow},
     };
     for (const auto& row : rows) {
         view = FakeSolverView{};
-        solver.FieldTyped.fill(true);
-        try {
-            Calculate(row.given);
-            ADD_FAILURE() << "no failure";
-        } catch (const FloatError& e) {
-            EXPECT_EQ(row.fault, e.fault());
-        }
+        solver.state.typed.fill(true);
+        const SolveResult& result = Calculate(row.given);
+        ASSERT_TRUE(result.fault) << "no failure";
+        EXPECT_EQ(row.fault, *result.fault);
+        EXPECT_EQ(result.faultText, FloatError(row.fault).what());
         EXPECT_TRUE(view.messages.empty());
-        for (int f = 1; f <= 6; ++f)
-            EXPECT_EQ(!view.marked[f], solver.FieldTyped[f]) << "read fields cleared, the rest kept";
-        for (int f = 1; f <= 6; ++f) EXPECT_EQ(std::string::npos, view.text[f].find_first_of("ni")) << view.text[f];
+        for (F f : kFields) EXPECT_EQ(!view.marked[f], solver.state.typed[f]) << "read fields cleared, the rest kept";
+        for (F f : kFields) EXPECT_EQ(std::string::npos, view.text[f].find_first_of("ni")) << view.text[f];
     }
     // Fields written before the failing operation stay written: b from a / tan(alpha).
     view = FakeSolverView{};
-    EXPECT_THROW(Calculate({{2, "1e300"}, {5, "89.999"}}), FloatError);
+    EXPECT_TRUE(Calculate({{F::B, "1e300"}, {F::Alpha, "89.999"}}).fault);
     EXPECT_EQ(1, view.writes);
 }
 
 TEST_F(SolverTest, ThreeMarksRunNoCase) {
-    Calculate({{1, "3"}, {2, "4"}, {3, "5"}});
-    EXPECT_EQ(0, solver.PairCode);
+    Calculate({{F::A, "3"}, {F::B, "4"}, {F::C, "5"}});
+    EXPECT_EQ(0, solver.last.pairCode);
     EXPECT_EQ(0, view.writes);
     EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(SolverTest, AnglesInDegreesMinutesSeconds) {
-    solver.DecimalNotation = false;
-    Calculate({{1, "3"}, {2, "4"}});
-    ExpectTexts({{3, "5.0000"}, {5, "36°52'11''63"}, {6, "53°07'48''37"}});
-    Calculate({{3, "5"}, {5, "36°52'11''63"}});  // read back in the same notation
-    ExpectTexts({{1, "3.0000"}, {2, "4.0000"}});
+    solver.state.decimalNotation = false;
+    Calculate({{F::A, "3"}, {F::B, "4"}});
+    ExpectTexts({{F::C, "5.0000"}, {F::Alpha, "36°52'11''63"}, {F::Beta, "53°07'48''37"}});
+    Calculate({{F::C, "5"}, {F::Alpha, "36°52'11''63"}});  // read back in the same notation
+    ExpectTexts({{F::A, "3.0000"}, {F::B, "4.0000"}});
 }
 
 TEST_F(SolverTest, SingleMarkRunsNothingButClearsFlags) {
-    Calculate({{1, "3"}});
-    EXPECT_EQ(1, solver.PairCode);
+    Calculate({{F::A, "3"}});
+    EXPECT_EQ(1, solver.last.pairCode);
     EXPECT_EQ(0, view.writes);
     EXPECT_TRUE(view.messages.empty());
-    for (int f = 1; f <= 6; ++f) EXPECT_FALSE(solver.FieldTyped[f]);
+    for (bool typed : solver.state.typed) EXPECT_FALSE(typed);
 }
 
 TEST(PrecisionPattern, CountsDecimalsOfTheHeightText) {
-    EXPECT_EQ("0.00000", TriangleSolver::PrecisionPattern("2.4"));
-    EXPECT_EQ("0.00000", TriangleSolver::PrecisionPattern("2.4000"));
-    EXPECT_EQ("0.0000000", TriangleSolver::PrecisionPattern("12.345678"));
-    EXPECT_EQ("0.000000", TriangleSolver::PrecisionPattern("12345"));
-    EXPECT_EQ("0.00000", TriangleSolver::PrecisionPattern("12"));
+    EXPECT_EQ("0.00000", PrecisionPattern("2.4"));
+    EXPECT_EQ("0.00000", PrecisionPattern("2.4000"));
+    EXPECT_EQ("0.0000000", PrecisionPattern("12.345678"));
+    EXPECT_EQ("0.000000", PrecisionPattern("12345"));
+    EXPECT_EQ("0.00000", PrecisionPattern("12"));
 }
 
 TEST_F(SolverTest, HeightSearchMatchesTheStepByStepSearch) {
@@ -215,18 +216,18 @@ TEST_F(SolverTest, HeightSearchMatchesTheStepByStepSearch) {
         ASSERT_TRUE(reference.finished) << c << " " << h;
 
         view = FakeSolverView{};
-        Calculate({{3, c}, {4, h}});
-        EXPECT_FALSE(solver.LastSearch().closedFormula) << c << " " << h;
-        EXPECT_EQ(reference.passes, solver.LastSearch().passes) << c << " " << h;
-        EXPECT_EQ(reference.trial, solver.KeptValue[1]) << c << " " << h;  // the same final trial
+        Calculate({{F::C, c}, {F::H, h}});
+        EXPECT_FALSE(solver.last.search.closedFormula) << c << " " << h;
+        EXPECT_EQ(reference.passes, solver.last.search.passes) << c << " " << h;
+        EXPECT_EQ(reference.trial, solver.state.kept[F::A]) << c << " " << h;  // the same final trial
         EXPECT_FALSE(view.busy);
         EXPECT_EQ(2, view.busyChanges);
     }
     // The window's texts of the first example.
     view = FakeSolverView{};
-    Calculate({{3, "5"}, {4, "2.4"}});
-    EXPECT_EQ("4.0000", view.text[1]);
-    EXPECT_EQ("3.0000", view.text[2]);
+    Calculate({{F::C, "5"}, {F::H, "2.4"}});
+    EXPECT_EQ("4.0000", view.text[F::A]);
+    EXPECT_EQ("3.0000", view.text[F::B]);
 }
 
 // Many steps at once land where the steps one by one do: within a binade, across binade
@@ -271,9 +272,9 @@ TEST_F(SolverTest, HeightSearchSolvesWhatTheStepSearchCannot) {
                                {"10", "0.0000000000000000000000000000000000000000000001"}};
     for (auto [c, h] : inputs) {
         view = FakeSolverView{};
-        Calculate({{3, c}, {4, h}});
+        Calculate({{F::C, c}, {F::H, h}});
         EXPECT_TRUE(view.messages.empty()) << c << " " << h;
-        const long double a = solver.KeptValue[1], b = solver.KeptValue[2];
+        const long double a = solver.state.kept[F::A], b = solver.state.kept[F::B];
         EXPECT_GE(a, b);
         const long double cc = StrToFloat(c), hh = StrToFloat(h);
         EXPECT_NEAR(1.0L, (a * a + b * b) / (cc * cc), 1e-9L) << c << " " << h;
@@ -282,7 +283,7 @@ TEST_F(SolverTest, HeightSearchSolvesWhatTheStepSearchCannot) {
 }
 
 TEST_F(SolverTest, HeightOfZeroIsOneClearError) {
-    Calculate({{3, "10"}, {4, "0"}});
+    Calculate({{F::C, "10"}, {F::H, "0"}});
     ASSERT_EQ(1u, view.messages.size());
     EXPECT_EQ(kHeightNotPositive, view.messages[0].text);
     EXPECT_EQ(0, view.writes);

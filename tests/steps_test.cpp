@@ -18,20 +18,27 @@ namespace {
 
 struct Solved {
     FakeSolverView view;
-    TriangleSolver solver{view};
-    StepLog log;
-    explicit Solved(std::initializer_list<std::pair<int, const char*>> given, bool decimal = true) {
-        solver.LogSteps(&log);
-        solver.DecimalNotation = decimal;
+    FakeWindow solver{view};
+    explicit Solved(std::initializer_list<std::pair<F, const char*>> given, bool decimal = true) {
+        solver.steps = true;
+        solver.state.decimalNotation = decimal;
         view.Enter(given);
         solver.Calculate();
     }
+    const StepLog& log() const { return *solver.last.steps; }
     std::string Quantities() const {
         std::string out;
-        for (const SolverStep& s : log.Steps()) out += (out.empty() ? "" : " ") + s.quantity;
+        for (const SolverStep& s : log().Steps()) out += (out.empty() ? "" : " ") + s.quantity;
         return out;
     }
 };
+
+// The given texts of a pair, as the step log keeps them.
+FieldMap<std::string> Texts(std::initializer_list<std::pair<F, const char*>> given) {
+    FieldMap<std::string> texts;
+    for (auto [field, text] : given) texts[field] = text;
+    return texts;
+}
 
 }  // namespace
 
@@ -39,130 +46,130 @@ struct Solved {
 // its number the value the solver keeps for that field.
 TEST(StepsTest, EachCaseRunsItsFormulasInOrderWithTheValuesItWrote) {
     struct Case {
-        std::pair<int, const char*> x, y;
+        std::pair<F, const char*> x, y;
         const char* quantities;
     };
     const Case cases[] = {
-        {{1, "3"}, {2, "4"}, "c q p h α β"},       {{1, "3"}, {3, "5"}, "b q p h α β"},
-        {{2, "4"}, {3, "5"}, "a q p h α β"},       {{1, "3"}, {4, "2.4"}, "p c b α β"},
-        {{2, "4"}, {4, "2.4"}, "q c a α β"},       {{3, "5"}, {4, "2.4"}, "a b q p h α β"},
-        {{1, "3"}, {5, "36.87"}, "b c q p h β"},   {{2, "4"}, {5, "36.87"}, "a c q p h β"},
-        {{3, "5"}, {5, "36.87"}, "a b q p h β"},   {{4, "2.4"}, {5, "36.87"}, "b a c β"},
-        {{1, "3"}, {6, "53.13"}, "b c q p h α"},   {{2, "4"}, {6, "53.13"}, "a c q p h α"},
-        {{3, "5"}, {6, "53.13"}, "b a q p h α"},   {{4, "2.4"}, {6, "53.13"}, "a b c α"},
-        {{3, "1"}, {4, "0.5"}, "a a b q p h α β"},  // the search cannot agree: the closed formula
+        {{F::A, "3"}, {F::B, "4"}, "c q p h α β"},         {{F::A, "3"}, {F::C, "5"}, "b q p h α β"},
+        {{F::B, "4"}, {F::C, "5"}, "a q p h α β"},         {{F::A, "3"}, {F::H, "2.4"}, "p c b α β"},
+        {{F::B, "4"}, {F::H, "2.4"}, "q c a α β"},         {{F::C, "5"}, {F::H, "2.4"}, "a b q p h α β"},
+        {{F::A, "3"}, {F::Alpha, "36.87"}, "b c q p h β"}, {{F::B, "4"}, {F::Alpha, "36.87"}, "a c q p h β"},
+        {{F::C, "5"}, {F::Alpha, "36.87"}, "a b q p h β"}, {{F::H, "2.4"}, {F::Alpha, "36.87"}, "b a c β"},
+        {{F::A, "3"}, {F::Beta, "53.13"}, "b c q p h α"},  {{F::B, "4"}, {F::Beta, "53.13"}, "a c q p h α"},
+        {{F::C, "5"}, {F::Beta, "53.13"}, "b a q p h α"},  {{F::H, "2.4"}, {F::Beta, "53.13"}, "a b c α"},
+        {{F::C, "1"}, {F::H, "0.5"}, "a a b q p h α β"},  // the search cannot agree: the closed formula
     };
     for (const Case& c : cases) {
         Solved run({c.x, c.y});
         SCOPED_TRACE(std::string(c.x.second) + " / " + c.y.second);
         EXPECT_EQ(run.Quantities(), c.quantities);
-        EXPECT_TRUE(run.log.Solved());
-        for (const SolverStep& s : run.log.Steps()) {
+        EXPECT_TRUE(run.log().Solved());
+        for (const SolverStep& s : run.log().Steps()) {
             if (s.kind == SolverStep::Kind::Search) continue;
             EXPECT_EQ(s.value, FormatSignificant(s.number) + (s.quantity == "α" || s.quantity == "β" ? "°" : ""));
-            if (s.field == 0) continue;
-            EXPECT_EQ(s.shown, run.view.text[s.field]) << s.quantity;
-            EXPECT_EQ(s.number, run.solver.KeptValue[s.field]) << s.quantity;
+            if (!s.field) continue;
+            EXPECT_EQ(s.shown, run.view.text[*s.field]) << s.quantity;
+            EXPECT_EQ(s.number, run.solver.state.kept[*s.field]) << s.quantity;
         }
         // Every field the case computes was written by exactly one step (with c and h, h too).
         int written = 0;
-        for (const SolverStep& s : run.log.Steps()) written += s.field != 0;
-        EXPECT_EQ(written, c.x.first == 3 && c.y.first == 4 ? 5 : 4);
+        for (const SolverStep& s : run.log().Steps()) written += s.field.has_value();
+        EXPECT_EQ(written, c.x.first == F::C && c.y.first == F::H ? 5 : 4);
     }
 }
 
 TEST(StepsTest, FormulasShowSymbolsAndTheValuesUsed) {
-    Solved run({{1, "3"}, {2, "4"}});
-    const SolverStep& c = run.log.Steps()[0];
+    Solved run({{F::A, "3"}, {F::B, "4"}});
+    const SolverStep& c = run.log().Steps()[0];
     EXPECT_EQ(c.formula, "√(a² + b²)");
     EXPECT_EQ(c.substituted, "√(3² + 4²)");
     EXPECT_EQ(c.value, "5");
     EXPECT_EQ(c.shown, "5.0000");
     // Later steps take the earlier results at 19 digits, and angles in degrees.
-    EXPECT_EQ(run.log.Steps()[3].substituted, "√(1.8 · 3.2)");
-    EXPECT_EQ(run.log.Steps()[5].substituted, "90° − 36.86989764584401996°");
+    EXPECT_EQ(run.log().Steps()[3].substituted, "√(1.8 · 3.2)");
+    EXPECT_EQ(run.log().Steps()[5].substituted, "90° − 36.86989764584401996°");
 
     // The search: its start, passes and result; then a, found, feeds the next step.
-    Solved search({{3, "5"}, {4, "2.4"}});
-    const SolverStep& a = search.log.Steps()[0];
+    Solved search({{F::C, "5"}, {F::H, "2.4"}});
+    const SolverStep& a = search.log().Steps()[0];
     EXPECT_EQ(a.kind, SolverStep::Kind::Search);
     EXPECT_EQ(a.substituted.rfind("from 4.9, ", 0), 0u) << a.substituted;
     EXPECT_EQ(a.shown, "4.0000");
-    EXPECT_EQ(search.log.Steps()[1].substituted, "√(5² − " + a.value + "²)");
+    EXPECT_EQ(search.log().Steps()[1].substituted, "√(5² − " + a.value + "²)");
 
     // A value kept from the last Calculate is used at full precision, not as its text.
-    run.view.Enter({{1, "3"}, {4, "2.4000"}});
-    run.solver.FieldTyped[4] = false;
+    run.view.Enter({{F::A, "3"}, {F::H, "2.4000"}});
+    run.solver.state.typed[F::H] = false;
     run.solver.Calculate();
-    EXPECT_EQ(run.log.Steps()[0].substituted, "√(3² − 2.399999999999999911²)");
+    EXPECT_EQ(run.log().Steps()[0].substituted, "√(3² − 2.399999999999999911²)");
 }
 
 // A refusal or an arithmetic fault ends the list where it happened, with its text.
 TEST(StepsTest, RefusalsAndFaultsEndTheList) {
     struct Case {
-        std::pair<int, const char*> x, y;
+        std::pair<F, const char*> x, y;
         const char* condition;
         int message;  // 0: the height of 0 or below
     };
     const Case cases[] = {
-        {{1, "5"}, {3, "3"}, "5 ≥ 3", 1},
-        {{1, "2"}, {4, "3"}, "3 ≥ 2", 2},
-        {{1, "2"}, {5, "90"}, "90° ≥ 90°", 3},
-        {{1, "2"}, {6, "95"}, "95° ≥ 90°", 4},
-        {{2, "5"}, {3, "3"}, "5 ≥ 3", 5},
-        {{2, "2"}, {4, "3"}, "3 ≥ 2", 6},
-        {{5, "30"}, {6, "60"}, "30° and 60° both given", 7},
-        {{1, "3"}, {2, "4.4.4"}, "4.4.4 reads as no number", 8},
-        {{3, "4"}, {4, "3"}, "4 / 2 < 3", 9},
-        {{3, "4"}, {4, "0"}, "0 ≤ 0", 0},
+        {{F::A, "5"}, {F::C, "3"}, "5 ≥ 3", 1},
+        {{F::A, "2"}, {F::H, "3"}, "3 ≥ 2", 2},
+        {{F::A, "2"}, {F::Alpha, "90"}, "90° ≥ 90°", 3},
+        {{F::A, "2"}, {F::Beta, "95"}, "95° ≥ 90°", 4},
+        {{F::B, "5"}, {F::C, "3"}, "5 ≥ 3", 5},
+        {{F::B, "2"}, {F::H, "3"}, "3 ≥ 2", 6},
+        {{F::Alpha, "30"}, {F::Beta, "60"}, "30° and 60° both given", 7},
+        {{F::A, "3"}, {F::B, "4.4.4"}, "4.4.4 reads as no number", 8},
+        {{F::C, "4"}, {F::H, "3"}, "4 / 2 < 3", 9},
+        {{F::C, "4"}, {F::H, "0"}, "0 ≤ 0", 0},
     };
     for (const Case& c : cases) {
         Solved run({c.x, c.y});
         SCOPED_TRACE(c.condition);
-        ASSERT_FALSE(run.log.Steps().empty());
-        const SolverStep& last = run.log.Steps().back();
+        ASSERT_FALSE(run.log().Steps().empty());
+        const SolverStep& last = run.log().Steps().back();
         EXPECT_EQ(last.kind, SolverStep::Kind::Refusal);
         EXPECT_NE(last.substituted.find(c.condition), std::string::npos) << last.substituted;
         EXPECT_EQ(last.message, c.message ? ErrorText(c.message) : std::string(kHeightNotPositive));
         EXPECT_EQ(last.message, run.view.messages.at(0).text);
-        EXPECT_FALSE(run.log.Solved());
+        EXPECT_FALSE(run.log().Solved());
     }
 
     FakeSolverView view;
-    TriangleSolver solver(view);
-    StepLog log;
-    solver.LogSteps(&log);
-    view.Enter({{3, "1e300"}, {5, "30"}});
-    EXPECT_THROW(solver.Calculate(), FloatError);
+    FakeWindow solver(view);
+    solver.steps = true;
+    view.Enter({{F::C, "1e300"}, {F::Alpha, "30"}});
+    EXPECT_TRUE(solver.Calculate().fault);
+    const StepLog& log = *solver.last.steps;
     ASSERT_EQ(log.Steps().size(), 2u);  // a was written, b overflowed
     EXPECT_EQ(log.Steps()[1].kind, SolverStep::Kind::Fault);
     EXPECT_EQ(log.Steps()[1].quantity, "b");
     EXPECT_EQ(log.Steps()[1].message, FloatError(FloatFault::Overflow).what());
-    EXPECT_NE(ReportText(BuildReport(log)).find("Arithmetic error"), std::string::npos);
+    EXPECT_NE(ReportText(BuildReport(solver.last)).find("Arithmetic error"), std::string::npos);
 }
 
 // Shown texts against the true values: nothing marked where the arithmetic holds, the
 // cancellation of a small leg from two large values marked with its size.
 TEST(StepsTest, TrueValuesMarkOnlyTextsThatAreNotCorrectlyRounded) {
     struct Case {
-        std::pair<int, const char*> x, y;
+        std::pair<F, const char*> x, y;
         bool decimal;
         std::vector<std::pair<const char*, const char*>> marks;  // quantity, units
     };
     const Case cases[] = {
-        {{1, "3"}, {2, "4"}, true, {}},
-        {{3, "5"}, {4, "2.4"}, true, {}},
-        {{1, "5"}, {5, "30"}, true, {}},
-        {{3, "10"}, {6, "45"}, true, {}},
-        {{4, "2"}, {5, "60"}, true, {}},
-        {{1, "3"}, {6, "53°07'48''37"}, false, {}},
-        {{2, "9068624.9513"}, {4, "20.6619"}, true, {{"a", "+2.0"}, {"α", "+1.6"}, {"β", "-1.6"}}},
-        {{2, "1"}, {3, "1.0000001"}, true, {{"α", "+0.5"}, {"β", "-0.5"}}},
+        {{F::A, "3"}, {F::B, "4"}, true, {}},
+        {{F::C, "5"}, {F::H, "2.4"}, true, {}},
+        {{F::A, "5"}, {F::Alpha, "30"}, true, {}},
+        {{F::C, "10"}, {F::Beta, "45"}, true, {}},
+        {{F::H, "2"}, {F::Alpha, "60"}, true, {}},
+        {{F::A, "3"}, {F::Beta, "53°07'48''37"}, false, {}},
+        {{F::B, "9068624.9513"}, {F::H, "20.6619"}, true, {{"a", "+2.0"}, {"α", "+1.6"}, {"β", "-1.6"}}},
+        {{F::B, "1"}, {F::C, "1.0000001"}, true, {{"α", "+0.5"}, {"β", "-0.5"}}},
     };
     for (const Case& c : cases) {
         Solved run({c.x, c.y}, c.decimal);
         SCOPED_TRACE(std::string(c.x.second) + " / " + c.y.second);
-        const StepsReport report = BuildReport(run.log);
+        const StepsReport report = BuildReport(run.solver.last);
         EXPECT_TRUE(report.truthKnown);
         std::vector<std::pair<std::string, std::string>> marks;
         for (const ReportStep& line : report.steps)
@@ -171,11 +178,11 @@ TEST(StepsTest, TrueValuesMarkOnlyTextsThatAreNotCorrectlyRounded) {
         EXPECT_EQ(marks, expected);
     }
     // The true a of the cancellation case rounds to the height's own text.
-    const auto truth = TrueTriangle::From(42, {"", "", "9068624.9513", "", "20.6619", "", ""}, true);
+    const auto truth = TrueTriangle::From(42, Texts({{F::B, "9068624.9513"}, {F::H, "20.6619"}}), true);
     ASSERT_TRUE(truth);
-    EXPECT_EQ(truth->Text(1, 12), "20.6619000001");
-    EXPECT_FALSE(truth->OffUnits(1, "20.6619", true));
-    EXPECT_FALSE(TrueTriangle::From(21, {"", "x", "4", "", "", "", ""}, true));
+    EXPECT_EQ(truth->Text(F::A, 12), "20.6619000001");
+    EXPECT_FALSE(truth->OffUnits(F::A, "20.6619", true));
+    EXPECT_FALSE(TrueTriangle::From(21, Texts({{F::A, "x"}, {F::B, "4"}}), true));
 }
 
 // Exact ties: the true value halfway between two shown values is judged as the tie it is,
@@ -184,19 +191,27 @@ TEST(StepsTest, TrueValuesMarkOnlyTextsThatAreNotCorrectlyRounded) {
 TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
     struct Tie {
         std::int32_t pair;
-        std::array<std::string, 7> given;
+        FieldMap<std::string> given;
         bool decimal;
-        int field;
-        const char* up;    // the half rounded away from zero: the true value correctly rounded
-        const char* down;  // the other neighbour: off by -0.5 units
+        F field;
+        const char* up;    // the true value correctly rounded: a tie's half away from zero
+        const char* down;  // the other neighbour: off by -0.5 units (a tie), +0.5 (below a half)
+        double off = -0.5;
     } ties[] = {
-        {53, {"", "", "", "0.0001", "", "30", ""}, true, 1, "0.0001", "0.0000"},        // c · sin 30°
-        {63, {"", "", "", "0.0001", "", "", "60"}, true, 1, "0.0001", "0.0000"},        // c · cos 60°
-        {53, {"", "", "", "0.0003", "", "30", ""}, true, 1, "0.0002", "0.0001"},        // 0.00015
-        {21, {"", "0.00003", "0.00004", "", "", "", ""}, true, 3, "0.0001", "0.0000"},  // 3-4-5 scaled
-        {21, {"", "0.00009", "0.00012", "", "", "", ""}, true, 3, "0.0002", "0.0001"},  // c = 0.00015
-        {51, {"", "0.00005", "", "", "", "30.0000000005", ""}, true, 6, "60.000000000", "59.999999999"},  // 90° − α
-        {52, {"", "", "1", "", "", "45", ""}, true, 1, "1.0000", "0.9999"},  // not a tie: b · tan 45° = 1
+        {53, Texts({{F::C, "0.0001"}, {F::Alpha, "30"}}), true, F::A, "0.0001", "0.0000"},    // c · sin 30°
+        {63, Texts({{F::C, "0.0001"}, {F::Beta, "60"}}), true, F::A, "0.0001", "0.0000"},     // c · cos 60°
+        {53, Texts({{F::C, "0.0003"}, {F::Alpha, "30"}}), true, F::A, "0.0002", "0.0001"},    // 0.00015
+        {21, Texts({{F::A, "0.00003"}, {F::B, "0.00004"}}), true, F::C, "0.0001", "0.0000"},  // 3-4-5 scaled
+        {21, Texts({{F::A, "0.00009"}, {F::B, "0.00012"}}), true, F::C, "0.0002", "0.0001"},  // c = 0.00015
+        {51, Texts({{F::A, "0.00005"}, {F::Alpha, "30.0000000005"}}), true, F::Beta, "60.000000000",
+         "59.999999999"},                                                              // 90° − α
+        {52, Texts({{F::B, "1"}, {F::Alpha, "45"}}), true, F::A, "1.0000", "0.9999"},  // not a tie: b · tan 45° = 1
+        // merely near a half: c · sin 30° is 1.5e-74 below 0.00015, well within what the tie
+        // test looks at, and rounds down
+        {53,
+         Texts({{F::C, "0.00029999999999999999999999999999999999999999999999999999999999999999999997"},
+                {F::Alpha, "30"}}),
+         true, F::A, "0.0001", "0.0002", 0.5},
     };
     for (const Tie& t : ties) {
         const auto truth = TrueTriangle::From(t.pair, t.given, t.decimal);
@@ -206,14 +221,14 @@ TEST(StepsTest, ExactTiesRoundHalfAwayFromZero) {
         const std::optional<double> off = truth->OffUnits(t.field, t.down, t.decimal);
         ASSERT_TRUE(off) << t.pair << " " << t.down;
         if (t.pair != 52) {
-            EXPECT_EQ(-0.5, *off) << t.pair << " " << t.down;
+            EXPECT_EQ(t.off, *off) << t.pair << " " << t.down;
         }
     }
 }
 
 TEST(StepsTest, CheckLineShowsHowWellTheTriangleCloses) {
-    Solved run({{1, "3"}, {2, "4"}});
-    const StepsReport report = BuildReport(run.log);
+    Solved run({{F::A, "3"}, {F::B, "4"}});
+    const StepsReport report = BuildReport(run.solver.last);
     EXPECT_EQ(report.residuals[0], 0.0L);
     EXPECT_LT(std::abs(report.residuals[1]), 1e-16L);
     EXPECT_EQ(report.residuals[2], 0.0L);

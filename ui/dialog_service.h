@@ -18,8 +18,8 @@ enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    // Message box: caption "Fehler" or "Warnung", the matching icon, one OK button; details,
-    // where given, behind the box's "Details" button.
+    // Message box: caption "Fehler" or "Warnung", the matching icon, an OK button; details,
+    // where given, behind a second button ("Details einblenden…").
     virtual void MessageDlg(QWidget* parent, const QString& text, MessageKind kind, const QString& details = {}) = 0;
     // The application's central error box: caption "Trigolo", error icon, the text as given.
     virtual void ErrorBox(QWidget* parent, const QString& text) = 0;

@@ -136,7 +136,7 @@ void MaskEdit::OnWidgetTextChanged() {
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
-    emit keyDown();
+    if (!IsEnter(event)) emit keyDown();
     SyncCaretFromWidget();
     const bool editable = !isReadOnly();
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {

@@ -34,9 +34,10 @@ protected:
     }
 };
 
-// Reports every key that reaches the field, before the field handles it. Keys taken for
-// moving the focus (Tab) never reach it. The field's text as the program reads and writes it
-// goes through FieldText / SetFieldText, which a masked field maps onto its mask.
+// Reports every key that reaches the field, before the field handles it; Enter is reported
+// as the command it is, not as a key. Keys taken for moving the focus (Tab) never reach it.
+// The field's text as the program reads and writes it goes through FieldText /
+// SetFieldText, which a masked field maps onto its mask.
 //
 // While it is not being edited, a text wider than the field is shown from its first
 // character in a smaller face, down to the smallest face of the window, and elided only past
@@ -68,8 +69,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        emit keyDown();
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();
+        if (IsEnter(event)) emit enterPressed();
+        else emit keyDown();
         QLineEdit::keyPressEvent(event);
     }
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +85,12 @@ private:
 
     QString note_;
     QString description_;  // the accessible description without the note
+
+public:
+    // Return or the keypad's Enter: a command to calculate, not an edit of the field.
+    static bool IsEnter(const QKeyEvent* event) {
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    }
 };
 
 }  // namespace trigolo

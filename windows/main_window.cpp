@@ -20,6 +20,7 @@
 #include "core/maker_settings.h"
 #include "core/steps_report.h"
 #include "runtime/float_error.h"
+#include "runtime/german_texts.h"
 #include "runtime/number_text.h"
 #include "ui/bitmap_file.h"
 #include "ui/colors.h"
@@ -46,7 +47,6 @@ constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a
 MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      solver_(*this),
       controls_(BuildControls(this, MainWindowLayout())),
       ui_(controls_) {
     setObjectName("Dlg_Trigolo");
@@ -56,7 +56,6 @@ MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     ApplyAccessibility(controls_, MainWindowAccessibility());
     ui_.values->SetBevels(Bevel::Raised, Bevel::Lowered, true);
     CalculateButton()->setEnabled(false);
-    solver_.LogSteps(&stepLog_);
     Connect();
     onCreate();
 }
@@ -74,9 +73,9 @@ MainWindow::Controls::Controls(const std::map<std::string, QWidget*>& byName)
       exit(Bind<QPushButton>(byName, "BitBtn1")),
       alpha(Bind<LenientMaskEdit>(byName, "TGEdit5")),
       beta(Bind<LenientMaskEdit>(byName, "TGEdit6")) {
-    for (int f = 1; f <= kFieldCount; ++f) {
-        marks[f] = Bind<MarkBox>(byName, "TGCheckBox" + std::to_string(f));
-        fields[f] = Bind<ValueEdit>(byName, "TGEdit" + std::to_string(f));
+    for (Field f : kFields) {
+        marks[f] = Bind<MarkBox>(byName, "TGCheckBox" + std::to_string(Info(f).number));
+        fields[f] = Bind<ValueEdit>(byName, "TGEdit" + std::to_string(Info(f).number));
     }
 }
 
@@ -88,7 +87,7 @@ void MainWindow::Guarded(Handler&& handler) {
 }
 
 void MainWindow::Connect() {
-    for (int f = 1; f <= kFieldCount; ++f) {
+    for (Field f : kFields) {
         // Every change of a mark is evaluated, whatever made it (mouse, space bar, assistive
         // technology); a release of any mouse button evaluates as well, changed or not.
         connect(ui_.marks[f], &QCheckBox::toggled, this, [this] { Guarded([this] { onMarksChanged(); }); });
@@ -101,7 +100,7 @@ void MainWindow::Connect() {
         connect(ui_.fields[f], &ValueEdit::enterPressed, this, [this] {
             if (ui_.calculate->isEnabled()) Guarded([this] { onCalculate(); });
         });
-        if (f <= 4) {
+        if (!IsAngle(f)) {
             ValueEdit* edit = ui_.fields[f];
             connect(edit, &QLineEdit::textChanged, this,
                     [this, edit] { Guarded([this, edit] { onLengthTextChanged(edit); }); });
@@ -148,7 +147,7 @@ void MainWindow::onCreate() {
         FieldColor = clWindow;
         TextColor = clBlack;
     });
-    Guarded([this] { solver_.DecimalNotation = true; });
+    Guarded([this] { state_.decimalNotation = true; });
     Guarded([this] {
         PictureRight = true;
         PictureBottom = true;
@@ -156,7 +155,7 @@ void MainWindow::onCreate() {
         LoadPicture(PictureFileName());
     });
     Guarded([this] { LoadColors(FieldColor, TextColor); });
-    Guarded([this] { solver_.FieldTyped.fill(true); });
+    Guarded([this] { state_.typed.fill(true); });
     Guarded([this] { ShowLogo(); });
 }
 
@@ -258,37 +257,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();  // a failed store never keeps the window open
 }
 
-void MainWindow::SetReadOnly(int field, bool readOnly) { ui_.fields[field]->setReadOnly(readOnly); }
+void MainWindow::SetReadOnly(Field field, bool readOnly) { ui_.fields[field]->setReadOnly(readOnly); }
 
 void MainWindow::onMarksChanged() {
-    const bool betaMarked = ui_.marks[6]->isChecked(), alphaMarked = ui_.marks[5]->isChecked();
+    const bool betaMarked = ui_.marks[Field::Beta]->isChecked(), alphaMarked = ui_.marks[Field::Alpha]->isChecked();
     int marks = 0;
-    for (int f = 1; f <= kFieldCount; ++f) marks += ui_.marks[f]->isChecked();
+    for (const MarkBox* mark : ui_.marks) marks += mark->isChecked();
     if (marks == 2) {
-        for (int f = 1; f <= kFieldCount; ++f) {
+        for (Field f : kFields) {
             if (ui_.marks[f]->isChecked()) continue;
             ui_.marks[f]->setEnabled(false);
-            SetReadOnly(ui_.marks[f]->Tag, true);
+            SetReadOnly(f, true);
         }
         CalculateButton()->setEnabled(true);
     } else {
         for (QWidget* child : ui_.values->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setEnabled(true);
-        for (int f = 1; f <= kFieldCount; ++f) SetReadOnly(f, false);
+        for (Field f : kFields) SetReadOnly(f, false);
         CalculateButton()->setEnabled(false);
     }
     if (betaMarked) {
-        ui_.marks[5]->setEnabled(false), SetReadOnly(5, true);
-        ui_.marks[6]->setEnabled(true), SetReadOnly(6, false);
+        ui_.marks[Field::Alpha]->setEnabled(false), SetReadOnly(Field::Alpha, true);
+        ui_.marks[Field::Beta]->setEnabled(true), SetReadOnly(Field::Beta, false);
     } else if (alphaMarked) {
-        ui_.marks[5]->setEnabled(true), SetReadOnly(5, false);
-        ui_.marks[6]->setEnabled(false), SetReadOnly(6, true);
+        ui_.marks[Field::Alpha]->setEnabled(true), SetReadOnly(Field::Alpha, false);
+        ui_.marks[Field::Beta]->setEnabled(false), SetReadOnly(Field::Beta, true);
     }
     UpdateColors();
 }
 
 void MainWindow::UpdateColors() {
-    for (int f = 1; f <= kFieldCount; ++f) {
-        ValueEdit* edit = ui_.fields[f];
+    for (ValueEdit* edit : ui_.fields) {
         ApplyFieldColors(edit, edit->isReadOnly() ? clBtnFace : FieldColor, TextColor);
     }
 }
@@ -316,38 +314,62 @@ void MainWindow::onLengthTextChanged(ValueEdit* field) {
     UpdateColors();
 }
 
-void MainWindow::onFieldEdited(int field) { solver_.FieldTyped[field] = true; }
+void MainWindow::onFieldEdited(Field field) { state_.typed[field] = true; }
+
+namespace {
+// The wait cursor while a Calculate may search for a while.
+class BusyCursor {
+public:
+    explicit BusyCursor(bool busy) : busy_(busy) {
+        if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool busy_;
+};
+}  // namespace
 
 void MainWindow::onCalculate() {
+    SolveInput input;
+    for (Field f : kFields) {
+        input.marked[f] = IsMarked(f);
+        input.texts[f] = FieldText(f);
+    }
+    input.state = state_;
+    input.steps = true;  // the Steps window shows the last Calculate whenever it is opened
+    {
+        const BusyCursor busy(SearchesHeight(input.marked));
+        last_ = Solve(input);
+    }
+    const SolveResult& result = *last_;
+    state_ = result.state;
+    // The fields written, in order, also those written before a refusal or an arithmetic error.
+    for (Field f : result.written) SetFieldText(f, result.texts[f]);
+    if (result.refusal)
+        dialogs_.MessageDlg(this, DisplayText(result.refusal->Message()), result.refusal->Kind(),
+                            QString::fromStdString(result.refusal->Reason()));
     // The Steps window shows this Calculate however it ends, an arithmetic error included.
     // What the fields show right after it, for the check: a mask may cut a written text.
-    const auto remember = [this] {
-        for (int f = 1; f <= kFieldCount; ++f) shownAfterCalculate_[static_cast<std::size_t>(f)] = FieldText(f);
-        conversions_.clear();
-    };
-    try {
-        solver_.Calculate();
-    } catch (...) {
-        remember();
-        truth_.reset();
-        MarkUntrueTexts();
-        UpdateSteps();
-        throw;
-    }
-    remember();
+    for (Field f : kFields) shownAfterCalculate_[f] = FieldText(f);
+    conversions_.clear();
     truth_.reset();
-    if (stepLog_.Solved())
-        truth_ = TrueTriangle::From(stepLog_.PairCode(), stepLog_.GivenTexts(), stepLog_.DecimalNotation());
+    if (result.Solved())
+        truth_ = TrueTriangle::From(result.pairCode, result.GivenTexts(), result.state.decimalNotation);
     MarkUntrueTexts();
     UpdateSteps();
+    if (result.fault) dialogs_.ErrorBox(this, QString::fromStdString(texts::WithFullStop(result.faultText)));
 }
 
 void MainWindow::MarkUntrueTexts() {
     // Only texts the last Calculate wrote: a typed text has no true value to be held to.
-    for (int f = 1; f <= kFieldCount; ++f) {
+    for (Field f : kFields) {
         std::string note;
-        if (truth_ && !solver_.FieldTyped[static_cast<std::size_t>(f)])
-            note = TrueValueNote(*truth_, f, FieldText(f), solver_.DecimalNotation);
+        if (truth_ && !state_.typed[f]) note = TrueValueNote(*truth_, f, FieldText(f), state_.decimalNotation);
         ui_.fields[f]->SetTrueValueNote(QString::fromStdString(note));
     }
 }
@@ -385,31 +407,26 @@ void MainWindow::PlaceBeside(QWidget& other) const {
 }
 
 void MainWindow::UpdateSteps() {
-    if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
-    StepsReport report = BuildReport(stepLog_, shownAfterCalculate_);
+    if (!stepsWindow_ || !stepsWindow_->isVisible() || !last_) return;
+    StepsReport report = BuildReport(*last_, shownAfterCalculate_);
     for (const Conversion& c : conversions_) AddConversion(report, c.field, c.from, c.to, c.decimal);
     stepsWindow_->ShowReport(report);
     UpdateDrawing();
 }
 
 void MainWindow::UpdateDrawing() {
-    if (!stepsWindow_ || !stepsWindow_->isVisible() || !stepLog_.Started()) return;
-    if (!stepLog_.Solved()) {
+    if (!stepsWindow_ || !stepsWindow_->isVisible() || !last_) return;
+    if (!last_->Solved()) {
         // A refusal or an arithmetic error: no drawing, only why.
-        const std::vector<SolverStep>& steps = stepLog_.Steps();
-        std::string reason = RefusalReason(stepLog_);
-        if (reason.empty() && !steps.empty()) reason = PlainLineBreaks(steps.back().message);
-        if (reason.empty()) reason = "Nothing calculated: exactly two fields must be marked.";
+        const std::string reason = last_->refusal ? last_->refusal->Reason()
+                                   : last_->fault ? PlainLineBreaks(last_->faultText)
+                                                  : "Nothing calculated: exactly two fields must be marked.";
         stepsWindow_->ShowDrawing(std::nullopt, QString::fromStdString(reason));
         return;
     }
-    DrawingInput input;
-    for (int f = 1; f <= kFieldCount; ++f) {
-        const auto i = static_cast<std::size_t>(f);
-        input.values[i] = stepLog_.FinalValues()[i];
-        input.texts[i] = FieldText(f);
-        input.given[i] = !stepLog_.GivenTexts()[i].empty();
-    }
+    FieldMap<std::string> shown;
+    for (Field f : kFields) shown[f] = FieldText(f);
+    DrawingInput input = DrawingInputOf(*last_, &shown);
     input.rightAngleRight = PictureRight;
     input.hypotenuseBottom = PictureBottom;
     stepsWindow_->ShowDrawing(DrawTriangle(input, LabelTextWidth));
@@ -430,17 +447,17 @@ std::string MainWindow::AllValuesTable() const {
     // Kept values, or what a field holds if it was typed since; text that reads as no
     // number is given as it stands.
     std::string table;
-    for (int f = 1; f <= kFieldCount; ++f) {
-        std::string value = FormatSignificant(solver_.KeptValue[static_cast<std::size_t>(f)]);
-        if (solver_.FieldTyped[static_cast<std::size_t>(f)]) {
+    for (Field f : kFields) {
+        std::string value = FormatSignificant(state_.kept[f]);
+        if (state_.typed[f]) {
             const std::string text = FieldText(f);
             try {
-                value = FormatSignificant(solver_.ReadField(f, text));
+                value = FormatSignificant(ReadFieldText(f, text, state_.decimalNotation));
             } catch (const ConvertError&) {
                 value = text;
             }
         }
-        table += std::string(kFieldNames[static_cast<std::size_t>(f)]) + "\t" + value + "\n";
+        table += std::string(NameOf(f)) + "\t" + value + "\n";
     }
     return table;
 }
@@ -450,17 +467,16 @@ void MainWindow::onCopyAll() { QApplication::clipboard()->setText(QString::fromS
 void MainWindow::onDegree() {
     // Switches both angle fields between decimal degrees and degrees, minutes, seconds; the
     // mask is set before the converted text.
-    solver_.DecimalNotation = !solver_.DecimalNotation;
-    const bool decimal = solver_.DecimalNotation;
+    state_.decimalNotation = !state_.decimalNotation;
+    const bool decimal = state_.decimalNotation;
     ui_.degree->setText(decimal ? QStringLiteral("Degree") : QStringLiteral("dd°mm'ss\""));
-    for (int f : {5, 6}) {
+    for (Field f : {Field::Alpha, Field::Beta}) {
         const std::string text = FieldText(f);
         const std::string converted = decimal ? DmsToDecimal(text) : DecimalToDms(text);
         AngleEdit(f)->SetEditMask(QString::fromUtf8(decimal ? kDecimalAngleMask : kDmsAngleMask));
         SetFieldText(f, converted);
         // The Steps window lists each conversion of a text the last Calculate wrote.
-        if (stepLog_.Solved() && !solver_.FieldTyped[static_cast<std::size_t>(f)])
-            conversions_.push_back({f, text, FieldText(f), decimal});
+        if (last_ && last_->Solved() && !state_.typed[f]) conversions_.push_back({f, text, FieldText(f), decimal});
     }
     MarkUntrueTexts();
     UpdateSteps();  // the conversions, and the drawing's angles as the fields now show them
@@ -468,7 +484,7 @@ void MainWindow::onDegree() {
 
 void MainWindow::onAngleTextChanged(LenientMaskEdit* field) {
     // In the DMS notation the tens of minutes and of seconds are at most 5.
-    if (solver_.DecimalNotation) return;
+    if (state_.decimalNotation) return;
     int caret = field->cursorPosition();
     QString text = field->FieldText();
     bool replaced = false;
@@ -504,23 +520,13 @@ void MainWindow::onAbout() {
     dialogs_.ShowModal(*about_);
 }
 
-bool MainWindow::IsMarked(int field) const { return ui_.marks[field]->isChecked(); }
+bool MainWindow::IsMarked(Field field) const { return ui_.marks[field]->isChecked(); }
 
-std::string MainWindow::FieldText(int field) const { return ui_.fields[field]->FieldText().toStdString(); }
+std::string MainWindow::FieldText(Field field) const { return ui_.fields[field]->FieldText().toStdString(); }
 
-void MainWindow::SetFieldText(int field, const std::string& text) {
+void MainWindow::SetFieldText(Field field, const std::string& text) {
     ui_.fields[field]->SetFieldText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     ui_.fields[field]->setCursorPosition(0);  // a written value shows from its first digit
-}
-
-void MainWindow::ShowMessage(const std::string& text, MessageKind kind) {
-    // The solver has logged the refusal by now: its reason in English is the box's details.
-    dialogs_.MessageDlg(this, DisplayText(text), kind, QString::fromStdString(RefusalReason(stepLog_)));
-}
-
-void MainWindow::SetBusyCursor(bool busy) {
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
 }
 
 }  // namespace trigolo

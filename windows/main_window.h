@@ -1,8 +1,7 @@
 #pragma once
 // The main window: the triangle's value panel, the marks that lock fields, and the
-// Calculate button that runs the solver. Handlers keep their platform names.
+// Calculate button that runs the solver and shows its answer.
 #include <QWidget>
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,7 +28,7 @@ class AboutBox;
 class StepsWindow;
 class ColorDialog;
 
-class MainWindow : public QWidget, public SolverView {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(DialogService& dialogs, QWidget* parent = nullptr);
@@ -56,7 +55,7 @@ public:
     void UpdateColors();
     void onLengthTextChanged(ValueEdit* field);
     void onAngleTextChanged(LenientMaskEdit* field);
-    void onFieldEdited(int field);
+    void onFieldEdited(Field field);
     void onCalculate();
     void onCopyAll();
     // The six values to 19 significant digits, a "name<TAB>value" line each.
@@ -69,20 +68,20 @@ public:
     void onUpDownPressed();
     void onLeftRightPressed();
 
-    // Controls by field number 1..6, and by name.
-    MarkBox* CheckBox(int field) const { return ui_.marks[field]; }
-    ValueEdit* Edit(int field) const { return ui_.fields[field]; }
-    LenientMaskEdit* AngleEdit(int field) const { return field == 5 ? ui_.alpha : ui_.beta; }
+    // Controls by field, and by name.
+    MarkBox* CheckBox(Field field) const { return ui_.marks[field]; }
+    ValueEdit* Edit(Field field) const { return ui_.fields[field]; }
+    LenientMaskEdit* AngleEdit(Field field) const { return field == Field::Alpha ? ui_.alpha : ui_.beta; }
     QWidget* Control(const std::string& name) const { return controls_.at(name); }
     QPushButton* CalculateButton() const { return ui_.calculate; }
-    TriangleSolver& Solver() { return solver_; }
+    // What the window keeps for the next Calculate: kept values, typed flags, notation.
+    SolverState& State() { return state_; }
+    // The last Calculate's answer; none before the first.
+    const std::optional<SolveResult>& LastResult() const { return last_; }
 
-    // SolverView
-    bool IsMarked(int field) const override;
-    std::string FieldText(int field) const override;
-    void SetFieldText(int field, const std::string& text) override;
-    void ShowMessage(const std::string& text, MessageKind kind) override;
-    void SetBusyCursor(bool busy) override;
+    bool IsMarked(Field field) const;
+    std::string FieldText(Field field) const;
+    void SetFieldText(Field field, const std::string& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,12 +93,12 @@ private:
     template <class Handler>
     void Guarded(Handler&& handler);
     void Connect();
-    void SetReadOnly(int field, bool readOnly);
+    void SetReadOnly(Field field, bool readOnly);
     void ShowLogo();
     void ShowOrientation();
 
     DialogService& dialogs_;
-    TriangleSolver solver_;
+    SolverState state_;
     // The controls the window works with, bound once by name and kind from the layout.
     struct Controls {
         explicit Controls(const std::map<std::string, QWidget*>& byName);
@@ -109,8 +108,8 @@ private:
         UpDown* upDown;
         UpDown* leftRight;
         QPushButton *calculate, *degree, *colors, *homePage, *exit;
-        std::array<MarkBox*, 7> marks{};     // by field number 1..6
-        std::array<ValueEdit*, 7> fields{};  // by field number 1..6
+        FieldMap<MarkBox*> marks{};
+        FieldMap<ValueEdit*> fields{};
         LenientMaskEdit *alpha, *beta;
     };
 
@@ -118,11 +117,11 @@ private:
     const std::vector<std::string> pictureFolders_ = PictureFolders();
     std::map<std::string, QWidget*> controls_;
     Controls ui_;
-    std::unique_ptr<AboutBox> about_;                 // made when first opened
-    StepLog stepLog_;                                 // the last Calculate's steps
-    std::array<std::string, 7> shownAfterCalculate_;  // what the fields showed after it
+    std::unique_ptr<AboutBox> about_;            // made when first opened
+    std::optional<SolveResult> last_;            // the last Calculate's answer, with its steps
+    FieldMap<std::string> shownAfterCalculate_;  // what the fields showed after it
     struct Conversion {
-        int field;
+        Field field;
         std::string from, to;
         bool decimal;  // to is in decimal degrees
     };
