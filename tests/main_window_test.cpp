@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/messages.h"
@@ -79,6 +80,22 @@ private slots:
         QCOMPARE(edit(5)->text(), QString("__.___"));  // empty places shown as "_"
         QCOMPARE(edit(1)->font().pixelSize(), 16);
         QVERIFY(edit(1)->font().bold());
+        // Labels are measured once the window is up.
+        for (const char* name : {"Label1", "Label3", "Label8"})
+            QTRY_COMPARE(w->Control(name)->size(), w->Control(name)->sizeHint());
+    }
+
+    void aLabelMeasuredLaterEndsAsOneMeasuredAtOnce() {
+        const ControlSpec layout[] = {{"Label", ControlKind::Label, nullptr, 8, 6, 0, 0, "a", -1, {16, true}},
+                                      {"Greek", ControlKind::Label, nullptr, 30, 6, 0, 0, "β", -1, {17, true}}};
+        auto drawn = [&](LabelSizing sizing) {
+            QWidget form;
+            form.resize(60, 40);
+            const ControlMap controls = BuildControls(&form, layout, sizing);
+            if (sizing == LabelSizing::Later) FitLabels(controls, layout);
+            return std::pair(form.grab().toImage(), controls.at("Label")->geometry());
+        };
+        QCOMPARE(drawn(LabelSizing::Later), drawn(LabelSizing::Now));
     }
 
     void layoutFaultsFailWhenTheWindowIsBuilt() {

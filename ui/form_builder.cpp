@@ -111,9 +111,11 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
     return nullptr;
 }
 
+bool SizedToText(const ControlSpec& row) { return row.kind == K::Label && row.width <= 0; }
+
 }  // namespace
 
-ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
+ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout, LabelSizing sizing) {
     ControlMap byName;
     // The form's face first: controls take it when they are made, so no other face is ever loaded.
     form->setFont(LayoutFont(FontSpec{}));
@@ -123,8 +125,14 @@ ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
         w->setObjectName(QString::fromUtf8(row.name));
         if (row.kind != K::Panel || row.parent) w->setFont(LayoutFont(row.font));
         w->move(row.left, row.top);
-        if (row.width > 0) w->resize(row.width, row.height);
-        else w->adjustSize();
+        if (row.width > 0) {
+            w->resize(row.width, row.height);
+        } else if (sizing == LabelSizing::Later && SizedToText(row)) {
+            static_cast<QLabel*>(w)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w->resize(std::max(1, parent->width() - row.left), std::max(1, parent->height() - row.top));
+        } else {
+            w->adjustSize();
+        }
         if (row.tabOrder < 0 && row.kind != K::Panel) w->setFocusPolicy(Qt::NoFocus);
         byName[row.name] = w;
     }
@@ -153,6 +161,15 @@ ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout) {
 }  // namespace trigolo
 
 namespace trigolo {
+
+void FitLabels(const ControlMap& controls, std::span<const ControlSpec> layout) {
+    for (const ControlSpec& row : layout)
+        if (SizedToText(row)) {
+            auto* label = static_cast<QLabel*>(controls.at(row.name));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // a label's own
+            label->adjustSize();
+        }
+}
 
 void ApplyAccessibility(const ControlMap& controls, std::span<const AccessibleSpec> texts) {
     for (const AccessibleSpec& t : texts) {

@@ -85,8 +85,16 @@ void ApplyAccessibility(const ControlMap& controls, std::span<const AccessibleSp
 // The installed font that stands in for a face of a layout.
 QFont LayoutFont(const FontSpec& font);
 
+// When labels sized to their text are measured. Measuring text loads its face (fontconfig,
+// FreeType), which a window can leave to its first paint. Until FitLabels, such a label spans
+// to its parent's edge with its text at the top left (a pixel or so above where it ends up).
+enum class LabelSizing { Now, Later };
+
 // Creates every control of a layout on the form, in the table's order, then chains the tab
 // order parent by parent. Returns the controls by name.
-ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout);
+ControlMap BuildControls(QWidget* form, std::span<const ControlSpec> layout, LabelSizing sizing = LabelSizing::Now);
+
+// Sizes the layout's labels that are sized to their text (made with LabelSizing::Later).
+void FitLabels(const ControlMap& controls, std::span<const ControlSpec> layout);
 
 }  // namespace trigolo

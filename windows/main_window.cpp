@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/angle_text.h"
@@ -47,7 +48,7 @@ constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a
 MainWindow::MainWindow(DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      controls_(BuildControls(this, MainWindowLayout())),
+      controls_(BuildControls(this, MainWindowLayout(), LabelSizing::Later)),
       ui_(controls_) {
     setObjectName("Dlg_Trigolo");
     setWindowTitle("Trigolo");
@@ -249,6 +250,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         Guarded([this] { onFirstShow(); });
+        // Once the window is up (show() returns after the map): the labels' faces are loaded
+        // by the first paint, not before the window appears.
+        QTimer::singleShot(0, this, [this] { FitLabels(controls_, MainWindowLayout()); });
     }
 }
 
