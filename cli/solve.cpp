@@ -9,6 +9,7 @@
 
 #include "core/drawing.h"
 #include "core/drawing_svg.h"
+#include "core/number_format.h"
 #include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
@@ -255,7 +256,7 @@ std::string TextLines(const Outcome& o, bool full) {
         out += o.result.texts[f];
         if (full) {
             out += '\t';
-            out += FormatSignificant(o.result.Values()[f]);
+            out += SignificantText(o.result.Values()[f]);
         }
         out += '\n';
     }
@@ -263,7 +264,7 @@ std::string TextLines(const Outcome& o, bool full) {
         for (const Extra& e : Extras(o)) {
             out += e.name;
             out += '\t';
-            out += FormatSignificant(e.value);
+            out += SignificantText(e.value);
             out += '\n';
         }
     }
@@ -287,8 +288,8 @@ std::string BatchLine(const Outcome& o, bool full) {
                 out += o.result.texts[f];
             }
             if (full) {
-                for (Field f : kFields) out += '\t' + FormatSignificant(o.result.Values()[f]);
-                for (const Extra& e : Extras(o)) out += '\t' + FormatSignificant(e.value);
+                for (Field f : kFields) out += '\t' + SignificantText(o.result.Values()[f]);
+                for (const Extra& e : Extras(o)) out += '\t' + SignificantText(e.value);
             }
             break;
     }
@@ -307,13 +308,6 @@ void AppendJsonString(std::string& out, std::string_view name, std::string_view 
     out += name;
     out += "\":";
     out += JsonString(value);
-}
-
-std::string JsonNumber(long double value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 // "steps":[…] and, when solved, "check":{…}, as the text report has them.
@@ -337,15 +331,16 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
             AppendJsonString(out, "shown", s.shown);
         }
         if (!line.trueValue.empty()) AppendJsonString(out, "true", line.trueValue);
-        if (line.offUnits) out += ",\"off_units\":" + JsonNumber(*line.offUnits);
+        if (line.offUnits) out += ",\"off_units\":" + JsonNumberText(*line.offUnits);
         if (!s.message.empty()) AppendJsonString(out, "message", PlainLineBreaks(s.message));
         out += '}';
     }
     out += ']';
     if (!report.note.empty()) AppendJsonString(out, "note", report.note);
     if (report.solved) {
-        out += ",\"check\":{\"pythagoras\":" + JsonNumber(report.residuals[0]) +
-               ",\"height\":" + JsonNumber(report.residuals[1]) + ",\"angles\":" + JsonNumber(report.residuals[2]) +
+        out += ",\"check\":{\"pythagoras\":" + JsonNumberText(report.residuals[0]) +
+               ",\"height\":" + JsonNumberText(report.residuals[1]) +
+               ",\"angles\":" + JsonNumberText(report.residuals[2]) +
                ",\"true_values\":" + (report.truthKnown ? "true" : "false") + "}";
     }
 }
@@ -374,9 +369,8 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
                 out += ",\"values\":{";
                 for (Field f : kFields)
                     out += std::string(f != Field::A ? "," : "") + "\"" + std::string(NameOf(f)) +
-                           "\":" + FormatSignificant(o.result.Values()[f]);
-                for (const Extra& e : Extras(o))
-                    out += std::string(",\"") + e.name + "\":" + FormatSignificant(e.value);
+                           "\":" + SignificantText(o.result.Values()[f]);
+                for (const Extra& e : Extras(o)) out += std::string(",\"") + e.name + "\":" + SignificantText(e.value);
                 out += '}';
             }
             break;
