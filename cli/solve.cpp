@@ -9,6 +9,7 @@
 
 #include "core/drawing.h"
 #include "core/drawing_svg.h"
+#include "core/number_format.h"
 #include "core/solver.h"
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
@@ -149,7 +150,7 @@ std::array<Extra, 6> Extras(const Outcome& o) {
 // 19 significant digits of a value: the true value's for a pair beyond the fields, else the
 // extended value's.
 std::string Significant(const Outcome& o, Quantity quantity, Extended value) {
-    return o.anyPair ? o.triangle->General(quantity) : FormatSignificant(value);
+    return o.anyPair ? o.triangle->General(quantity) : SignificantText(value);
 }
 
 }  // namespace
@@ -366,13 +367,6 @@ void AppendJsonString(std::string& out, std::string_view name, std::string_view 
     out += JsonString(value);
 }
 
-std::string JsonNumber(long double value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // "steps":[…] and, when solved, "check":{…}, as the text report has them.
 void AppendJsonSteps(std::string& out, const StepsReport& report) {
     static constexpr std::array<const char*, 4> kKinds = {"computed", "search", "refusal", "fault"};
@@ -394,15 +388,16 @@ void AppendJsonSteps(std::string& out, const StepsReport& report) {
             AppendJsonString(out, "shown", s.shown);
         }
         if (!line.trueValue.empty()) AppendJsonString(out, "true", line.trueValue);
-        if (line.offUnits) out += ",\"off_units\":" + JsonNumber(*line.offUnits);
+        if (line.offUnits) out += ",\"off_units\":" + JsonNumberText(*line.offUnits);
         if (!s.message.empty()) AppendJsonString(out, "message", PlainLineBreaks(s.message));
         out += '}';
     }
     out += ']';
     if (!report.note.empty()) AppendJsonString(out, "note", report.note);
     if (report.solved) {
-        out += ",\"check\":{\"pythagoras\":" + JsonNumber(report.residuals[0]) +
-               ",\"height\":" + JsonNumber(report.residuals[1]) + ",\"angles\":" + JsonNumber(report.residuals[2]) +
+        out += ",\"check\":{\"pythagoras\":" + JsonNumberText(report.residuals[0]) +
+               ",\"height\":" + JsonNumberText(report.residuals[1]) +
+               ",\"angles\":" + JsonNumberText(report.residuals[2]) +
                ",\"true_values\":" + (report.truthKnown ? "true" : "false") + "}";
     }
 }

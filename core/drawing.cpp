@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/number_format.h"
 #include "core/solver.h"
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
@@ -17,6 +18,12 @@ constexpr double kHypotenusePixels = 380;  // the hypotenuse's length when drawn
 constexpr double kMinPixels = 36;          // a side, the height or a segment of c at least
 constexpr double kGap = 5;                 // between a label and what it names
 constexpr double kMargin = 12;
+
+// The style: on white in every theme, as the triangle picture is.
+constexpr DrawPen kSidePen{0x1f2a7a, 2}, kHeightPen{0xb02020, 1.5, 6, 4}, kMarkPen{0x404040, 1}, kArcPen{0x1b7a3a, 1.5};
+constexpr unsigned kTextColor = 0x101010, kGivenColor = 0xa00000, kNameColor = 0x606060;
+
+#include "core/label_metrics.inc"
 
 DrawPoint operator+(DrawPoint p, DrawPoint q) { return {p.x + q.x, p.y + q.y}; }
 DrawPoint operator-(DrawPoint p, DrawPoint q) { return {p.x - q.x, p.y - q.y}; }
@@ -58,7 +65,7 @@ bool Crosses(DrawPoint p, DrawPoint q, const Box& b) {
 
 class Layout {
 public:
-    Layout(TriangleDrawing& drawing, const TextWidth& width) : d_(drawing), width_(width) {}
+    explicit Layout(TriangleDrawing& drawing) : d_(drawing) {}
 
     // Lines the labels keep clear of: the sides, the height, the arcs as short polylines.
     void AddObstacle(DrawPoint p, DrawPoint q) { lines_.emplace_back(p, q); }
@@ -81,7 +88,7 @@ public:
     // Places a label at the first free spot near `first`; with a `second`, only close to the
     // first, then near the second, then further from the first.
     void Place(DrawLabel label, Spot first, std::optional<Spot> second = std::nullopt) {
-        label.width = width_(label.text);
+        label.width = LabelTextWidth(label.text);
         label.height = kLabelLineHeight;
         DrawLabel candidate = label;
         const auto tryRings = [&](const Spot& spot, int from, int to) {
@@ -104,11 +111,8 @@ public:
 
 private:
     TriangleDrawing& d_;
-    const TextWidth& width_;
     std::vector<std::pair<DrawPoint, DrawPoint>> lines_;
 };
-
-std::string LengthText(Extended v) { return FormatFloat("0.0000", v); }
 
 }  // namespace
 
@@ -124,11 +128,35 @@ DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::strin
     return input;
 }
 
-double EstimatedTextWidth(const std::string& text) {
-    return static_cast<double>(ToUtf32(text).size()) * kLabelPixels * 0.6;
+namespace {
+// A character's advance in font units; a sign the table lacks is as wide as a digit.
+int Advance(char32_t ch) {
+    int digit = 0;
+    for (const auto& [code, units] : kLabelAdvances) {
+        if (code == ch) return units;
+        if (code == U'0') digit = units;
+    }
+    return digit;
+}
+}  // namespace
+
+double LabelTextWidth(const std::string& text) {
+    double units = 0;
+    for (char32_t ch : ToUtf32(text)) units += Advance(ch);
+    return units * kLabelPixels / kLabelUnitsPerEm;
 }
 
-TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
+namespace {
+// A label's look by its role: the two given values bold and dark red, vertices and segments grey.
+void Style(DrawLabel& label) {
+    const bool value = label.role == DrawLabel::Role::Value || label.role == DrawLabel::Role::Fact;
+    label.color = label.given ? kGivenColor : value ? kTextColor : kNameColor;
+    label.bold = label.given;
+}
+}  // namespace
+
+TriangleDrawing DrawTriangle(const DrawingInput& in) {
+    const auto width = LabelTextWidth;
     TriangleDrawing d;
     const auto& v = in.values;
     const Extended a = v[Field::A], b = v[Field::B], c = v[Field::C], h = v[Field::H];
@@ -150,16 +178,17 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     const DrawPoint A = place(0, 0), B = place(kHypotenusePixels, 0), C = place(foot, height), F = place(foot, 0);
 
     using S = DrawSegment::Style;
-    d.segments = {{A, B, S::Side}, {B, C, S::Side}, {C, A, S::Side}, {C, F, S::Height}};
+    d.segments = {
+        {A, B, S::Side, kSidePen}, {B, C, S::Side, kSidePen}, {C, A, S::Side, kSidePen}, {C, F, S::Height, kHeightPen}};
     // Right-angle marks at C and at the height's foot.
     const double markC = std::min(10.0, 0.3 * std::min(Length(A - C), Length(B - C)));
     const DrawPoint u = Unit(A - C) * markC, w = Unit(B - C) * markC;
-    d.segments.push_back({C + u, C + u + w, S::Mark});
-    d.segments.push_back({C + u + w, C + w, S::Mark});
+    d.segments.push_back({C + u, C + u + w, S::Mark, kMarkPen});
+    d.segments.push_back({C + u + w, C + w, S::Mark, kMarkPen});
     const double markF = std::min(8.0, 0.3 * std::min(height, std::min(foot, kHypotenusePixels - foot)));
     const DrawPoint up = Unit(C - F) * markF, across = Unit(B - F) * markF;
-    d.segments.push_back({F + up, F + up + across, S::Mark});
-    d.segments.push_back({F + up + across, F + across, S::Mark});
+    d.segments.push_back({F + up, F + up + across, S::Mark, kMarkPen});
+    d.segments.push_back({F + up + across, F + across, S::Mark, kMarkPen});
     // The angles' arcs at A (alpha) and B (beta).
     const auto arc = [&](DrawPoint at, DrawPoint to1, DrawPoint to2) {
         const double radius = std::min(30.0, 0.35 * std::min(Length(to1 - at), Length(to2 - at)));
@@ -167,12 +196,12 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
         while (span > 180) span -= 360;
         while (span <= -180) span += 360;
         if (span < 0) start += span, span = -span;
-        d.arcs.push_back({at, radius, start, span});
+        d.arcs.push_back({at, radius, start, span, kArcPen});
     };
     arc(A, B, C);
     arc(B, A, C);
 
-    Layout layout(d, width);
+    Layout layout(d);
     for (const DrawSegment& s : d.segments) layout.AddObstacle(s.from, s.to);
     for (const DrawArc& r : d.arcs)
         for (int i = 0; i < 6; ++i) {
@@ -187,14 +216,16 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     const DrawPoint middle = (A + B + C) * (1.0 / 3);
     // Corners: beyond each vertex, away from the triangle.
     for (const auto& [name, at] : {std::pair{"A", A}, std::pair{"B", B}, std::pair{"C", C}})
-        layout.Place({name, {}, 0, 0, R::Vertex, false}, {at, at - middle, {at.y - middle.y, middle.x - at.x}});
+        layout.Place({name, {}, 0, 0, R::Vertex, false, 0, false},
+                     {at, at - middle, {at.y - middle.y, middle.x - at.x}});
     const auto value = [&](Field field) {
-        return DrawLabel{std::string(SymbolOf(field)) + " = " + in.texts[field], {}, 0, 0, R::Value, in.given[field]};
+        return DrawLabel{
+            std::string(SymbolOf(field)) + " = " + in.texts[field], {}, 0, 0, R::Value, in.given[field], 0, false};
     };
     // The segments p and q of the hypotenuse, close to it on the side away from C.
     const DrawPoint outOfC = Unit(F - C), alongC = Unit(B - A);
-    layout.Place({"q", {}, 0, 0, R::Segment, false}, {(A + F) * 0.5, outOfC, alongC});
-    layout.Place({"p", {}, 0, 0, R::Segment, false}, {(F + B) * 0.5, outOfC, alongC});
+    layout.Place({"q", {}, 0, 0, R::Segment, false, 0, false}, {(A + F) * 0.5, outOfC, alongC});
+    layout.Place({"p", {}, 0, 0, R::Segment, false, 0, false}, {(F + B) * 0.5, outOfC, alongC});
     // The sides, each outside the triangle off its middle.
     const auto side = [&](Field field, DrawPoint p, DrawPoint q) {
         const DrawPoint mid = (p + q) * 0.5, along = Unit(q - p);
@@ -235,15 +266,14 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
     d.height = std::ceil(bottom - top + 2 * kMargin);
 
     // The facts below, in three columns of two rows.
-    d.facts = {"area = " + LengthText(facts.area), "r = " + LengthText(facts.r),
-               "p = " + LengthText(facts.p),       "perimeter = " + LengthText(facts.perimeter),
-               "R = " + LengthText(facts.R),       "q = " + LengthText(facts.q)};
+    d.facts = {"area = " + FactText(facts.area),           "r = " + FactText(facts.r), "p = " + FactText(facts.p),
+               "perimeter = " + FactText(facts.perimeter), "R = " + FactText(facts.R), "q = " + FactText(facts.q)};
     double column = 0;
     for (const std::string& fact : d.facts) column = std::max(column, width(fact) + 3 * kGap);
     d.width = std::max(d.width, 3 * column + 2 * kMargin);
     for (std::size_t i = 0; i < d.facts.size(); ++i) {
         const std::size_t row = i / 3, col = i % 3;
-        DrawLabel fact{d.facts[i], {}, width(d.facts[i]), kLabelLineHeight, R::Fact, false};
+        DrawLabel fact{d.facts[i], {}, width(d.facts[i]), kLabelLineHeight, R::Fact, false, 0, false};
         fact.centre = {kMargin + column * static_cast<double>(col) + fact.width / 2,
                        d.height + kLabelLineHeight * (static_cast<double>(row) + 0.5)};
         d.labels.push_back(fact);
@@ -256,10 +286,13 @@ TriangleDrawing DrawTriangle(const DrawingInput& in, const TextWidth& width) {
                             width(note),
                             kLabelLineHeight,
                             R::Fact,
+                            false,
+                            0,
                             false});
         d.height += kLabelLineHeight;
     }
     d.height += kMargin;
+    for (DrawLabel& l : d.labels) Style(l);
     d.description = std::string("Right triangle, ") + (d.toScale ? "drawn to scale" : "not to scale") + ": ";
     for (Field field : kFields) {
         d.description += value(field).text + (in.given[field] ? " (given)" : "");

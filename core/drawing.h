@@ -4,7 +4,6 @@
 // One model, two renderers (the window paints it, trigolo-solve writes it as SVG); neither
 // decides any geometry. Screen coordinates in pixels, y downwards.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,18 @@ struct DrawPoint {
     double x = 0, y = 0;
 };
 
+// How a line is drawn; a renderer only translates it. Colours are 0xRRGGBB.
+struct DrawPen {
+    unsigned color = 0;
+    double width = 1;
+    double dash = 0, gap = 0;  // in pixels; no dash: a solid line
+};
+
 struct DrawSegment {
     enum class Style { Side, Height, Mark };  // a side, the dashed height, a right-angle mark
     DrawPoint from, to;
     Style style = Style::Side;
+    DrawPen pen;
 };
 
 // An angle's arc around a corner, from one direction to another (degrees, counter-clockwise
@@ -34,6 +41,7 @@ struct DrawSegment {
 struct DrawArc {
     DrawPoint centre;
     double radius = 0, startDegrees = 0, spanDegrees = 0;
+    DrawPen pen;
 };
 
 struct DrawLabel {
@@ -43,10 +51,13 @@ struct DrawLabel {
     double width = 0, height = 0;
     Role role = Role::Value;
     bool given = false;  // one of the two values the user gave
+    unsigned color = 0;  // 0xRRGGBB
+    bool bold = false;
 };
 
 struct TriangleDrawing {
     double width = 0, height = 0;  // the canvas, labels included
+    unsigned paper = 0xffffff;     // the background: white in every theme, as the picture is
     std::vector<DrawSegment> segments;
     std::vector<DrawArc> arcs;
     std::vector<DrawLabel> labels;
@@ -68,20 +79,14 @@ struct SolveResult;
 // what was written), or none for the texts written.
 DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown = nullptr);
 
-// The width of a text in pixels at the labels' size, as the renderer will draw it.
-using TextWidth = std::function<double(const std::string&)>;
-
-// The colours both renderers draw with (0xRRGGBB): the drawing is a picture on white in
-// every theme, as the triangle picture is.
-inline constexpr unsigned kPaperColor = 0xffffff, kSideColor = 0x1f2a7a, kHeightColor = 0xb02020, kMarkColor = 0x404040,
-                          kArcColor = 0x1b7a3a, kTextColor = 0x101010, kGivenColor = 0xa00000, kNameColor = 0x606060;
-
-// The labels' size and line height, shared by both renderers.
+// The labels' font, size and line height, shared by both renderers.
+inline constexpr const char* kLabelFont = "Liberation Sans";
 inline constexpr double kLabelPixels = 14, kLabelLineHeight = 18;
-// A width for renderers without fonts: the labels' font is a sans-serif, about 0.6 em a character.
-double EstimatedTextWidth(const std::string& text);
+// A label's width in pixels: the font's own advance widths (bold, so every label has room
+// for either weight), from a table made from the font file, the same for both renderers.
+double LabelTextWidth(const std::string& text);
 
 // Lays the triangle out. The values must be a solved triangle (positive, finite).
-TriangleDrawing DrawTriangle(const DrawingInput& input, const TextWidth& width = EstimatedTextWidth);
+TriangleDrawing DrawTriangle(const DrawingInput& input);
 
 }  // namespace trigolo

@@ -44,6 +44,12 @@ std::string Xml(const std::string& text) {
     return out;
 }
 
+std::string Stroke(const DrawPen& pen) {
+    std::string out = "stroke=\"" + Colour(pen.color) + "\" stroke-width=\"" + Num(pen.width) + "\"";
+    if (pen.dash > 0) out += " stroke-dasharray=\"" + Num(pen.dash) + " " + Num(pen.gap) + "\"";
+    return out;
+}
+
 }  // namespace
 
 std::string DrawingSvg(const TriangleDrawing& d) {
@@ -53,34 +59,26 @@ std::string DrawingSvg(const TriangleDrawing& d) {
            "\" role=\"img\" aria-labelledby=\"title desc\">\n";
     out += "<title id=\"title\">Trigolo: the solved right triangle</title>\n";
     out += "<desc id=\"desc\">" + Xml(d.description) + "</desc>\n";
-    out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Colour(kPaperColor) + "\"/>\n";
+    out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Colour(d.paper) + "\"/>\n";
     out += "<g fill=\"none\" stroke-linecap=\"round\">\n";
-    for (const DrawSegment& s : d.segments) {
-        const std::string style =
-            s.style == DrawSegment::Style::Side ? "stroke=\"" + Colour(kSideColor) + "\" stroke-width=\"2\""
-            : s.style == DrawSegment::Style::Height
-                ? "stroke=\"" + Colour(kHeightColor) + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\""
-                : "stroke=\"" + Colour(kMarkColor) + "\" stroke-width=\"1\"";
+    for (const DrawSegment& s : d.segments)
         out += "<line x1=\"" + Num(s.from.x) + "\" y1=\"" + Num(s.from.y) + "\" x2=\"" + Num(s.to.x) + "\" y2=\"" +
-               Num(s.to.y) + "\" " + style + "/>\n";
-    }
+               Num(s.to.y) + "\" " + Stroke(s.pen) + "/>\n";
     for (const DrawArc& r : d.arcs) {
         // From the start direction counter-clockwise on the screen: SVG's sweep flag 0.
         const double t0 = r.startDegrees * std::numbers::pi / 180;
         const double t1 = (r.startDegrees + r.spanDegrees) * std::numbers::pi / 180;
         out += "<path d=\"M " + Num(r.centre.x + r.radius * std::cos(t0)) + " " +
                Num(r.centre.y - r.radius * std::sin(t0)) + " A " + Num(r.radius) + " " + Num(r.radius) + " 0 0 0 " +
-               Num(r.centre.x + r.radius * std::cos(t1)) + " " + Num(r.centre.y - r.radius * std::sin(t1)) +
-               "\" stroke=\"" + Colour(kArcColor) + "\" stroke-width=\"1.5\"/>\n";
+               Num(r.centre.x + r.radius * std::cos(t1)) + " " + Num(r.centre.y - r.radius * std::sin(t1)) + "\" " +
+               Stroke(r.pen) + "/>\n";
     }
     out += "</g>\n";
-    out += "<g font-family=\"Liberation Sans, DejaVu Sans, sans-serif\" font-size=\"" + Num(kLabelPixels) +
+    out += "<g font-family=\"" + std::string(kLabelFont) + ", sans-serif\" font-size=\"" + Num(kLabelPixels) +
            "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
     for (const DrawLabel& l : d.labels) {
-        // The two given values stand out: bold and dark red; vertices and segments in grey.
-        const bool value = l.role == DrawLabel::Role::Value || l.role == DrawLabel::Role::Fact;
-        const std::string look = l.given ? " font-weight=\"bold\" fill=\"" + Colour(kGivenColor) + "\""
-                                         : " fill=\"" + Colour(value ? kTextColor : kNameColor) + "\"";
+        const std::string look =
+            std::string(l.bold ? " font-weight=\"bold\"" : "") + " fill=\"" + Colour(l.color) + "\"";
         out += "<text x=\"" + Num(l.centre.x) + "\" y=\"" + Num(l.centre.y) + "\"" + look + ">" + Xml(l.text) +
                "</text>\n";
     }

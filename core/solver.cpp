@@ -4,6 +4,7 @@
 
 #include "core/angle_text.h"
 #include "core/maths.h"
+#include "core/number_format.h"
 #include "core/solver_cases.h"
 #include "runtime/number_text.h"
 #include "runtime/utf8.h"
@@ -181,18 +182,12 @@ void CaseSolver::Write(Field field, std::string text) {
 
 void CaseSolver::WriteLength(Field field, Extended v) {
     kept_[field] = v;
-    Write(field, FormatFloat(Info(field).pattern, v));
+    Write(field, FieldValueText(field, v, decimal_));
 }
 
 void CaseSolver::ShowAngle(Field field, Extended v) {
     kept_[field] = v;
-    std::string s = FormatFloat(Info(field).pattern, v);
-    if (decimal_) {
-        if (v < 10) s = "0" + s;
-    } else {
-        s = DecimalToDms(s);
-    }
-    Write(field, std::move(s));
+    Write(field, FieldValueText(field, v, decimal_));
 }
 
 // Shared steps: compute, store, keep, write.

@@ -1,8 +1,8 @@
 #include "core/steps.h"
 
 #include "core/angle_text.h"
+#include "core/number_format.h"
 #include "core/solver.h"
-#include "runtime/float_error.h"
 #include "runtime/number_text.h"
 
 namespace trigolo {
@@ -21,14 +21,6 @@ std::size_t SlotOf(std::string_view symbol) {
 }
 
 bool IsAngle(std::string_view quantity) { return quantity == "α" || quantity == "β"; }
-
-std::string Significant(Extended value) {
-    try {
-        return FormatSignificant(value);
-    } catch (const FloatError&) {
-        return value != value ? "nan" : value < 0 ? "-inf" : "inf";
-    }
-}
 
 }  // namespace
 
@@ -91,10 +83,10 @@ void StepLog::Search(Extended start, std::uint64_t passes, const std::vector<Ext
     step.quantity = "a";
     step.formula = "step search down from c − 0.1 until h's text agrees";
     step.substituted =
-        "from " + Significant(start) + ", " + std::to_string(passes) + (passes == 1 ? " pass" : " passes");
+        "from " + SignificantText(start) + ", " + std::to_string(passes) + (passes == 1 ? " pass" : " passes");
     if (!turns.empty()) {
         step.substituted += ", turned at ";
-        for (std::size_t i = 0; i < turns.size(); ++i) step.substituted += (i ? ", " : "") + Significant(turns[i]);
+        for (std::size_t i = 0; i < turns.size(); ++i) step.substituted += (i ? ", " : "") + SignificantText(turns[i]);
     }
     if (!agreed) {
         step.substituted += ", no agreement: the closed formula follows";
@@ -126,7 +118,7 @@ void StepLog::Fault(const std::string& text) {
 }
 
 std::string StepLog::ValueText(std::string_view quantity, Extended value) const {
-    return Significant(value) + (IsAngle(quantity) ? "°" : "");
+    return SignificantText(value) + (IsAngle(quantity) ? "°" : "");
 }
 
 void StepLog::SetOperand(std::string_view quantity, std::string text) {

@@ -1,8 +1,5 @@
 #include "core/steps_report.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/messages.h"
 #include "core/solver.h"
 #include "core/truth.h"
@@ -22,22 +19,6 @@ std::string OneLine(const std::string& message) {
 std::string FieldName(Field field) { return std::string(SymbolOf(field)); }
 
 }  // namespace
-
-std::string UnitsText(double units) {
-    char buffer[32];
-    const bool small = std::fabs(units) < 1000;
-    const auto result = small ? std::to_chars(buffer, buffer + sizeof buffer, units, std::chars_format::fixed, 1)
-                              : std::to_chars(buffer, buffer + sizeof buffer, units, std::chars_format::general, 3);
-    const std::string text(buffer, result.ptr);
-    return units >= 0 ? "+" + text : text;
-}
-
-std::string ResidualText(long double value) {
-    if (value == 0) return "0";
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
-    return std::string(buffer, result.ptr);
-}
 
 StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& displayed) {
     StepsReport report;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
 #include "core/solver.h"
 #include "core/steps.h"
 #include "core/truth.h"
@@ -53,10 +54,5 @@ void AddConversion(StepsReport& report, Field field, const std::string& from, co
 
 // The report as lines ending in "\n".
 std::string ReportText(const StepsReport& report);
-
-// A number of units of the last place as the report writes it ("+2.0", "-0.6", "+3.1e+05").
-std::string UnitsText(double units);
-// A residual as the report writes it: three significant digits ("0", "-1.08e-19").
-std::string ResidualText(long double value);
 
 }  // namespace trigolo

@@ -47,47 +47,49 @@ constexpr mpfr_prec_t kBits = 256;
 // The second precision that tells an exact tie from a value merely near one.
 constexpr mpfr_prec_t kTieBits = 384;
 
-// The precision new numbers get: kBits, or kTieBits while a Precision stands.
-thread_local mpfr_prec_t currentBits = kBits;
-class Precision {
-public:
-    explicit Precision(mpfr_prec_t bits) : saved_(currentBits) { currentBits = bits; }
-    ~Precision() { currentBits = saved_; }
-    Precision(const Precision&) = delete;
-    Precision& operator=(const Precision&) = delete;
+// Whole numbers up to a long are exact at this precision.
+constexpr mpfr_prec_t kWholeBits = 64;
 
-private:
-    mpfr_prec_t saved_;
-};
-
-// One number at the current precision.
+// One number with its own precision. A result has the larger precision of its operands; a
+// copy or an assignment takes the other's value and precision.
 class Big {
 public:
-    Big() { mpfr_init2(v_, currentBits); }
-    explicit Big(long n) : Big() { mpfr_set_si(v_, n, MPFR_RNDN); }
-    Big(const Big& other) : Big() { mpfr_set(v_, other.v_, MPFR_RNDN); }
+    Big() : Big(kBits) {}
+    explicit Big(mpfr_prec_t bits) { mpfr_init2(v_, bits); }
+    Big(const Big& other) : Big(other.Bits()) { mpfr_set(v_, other.v_, MPFR_RNDN); }
     Big& operator=(const Big& other) {
-        mpfr_set(v_, other.v_, MPFR_RNDN);
+        if (this != &other) {
+            mpfr_set_prec(v_, other.Bits());
+            mpfr_set(v_, other.v_, MPFR_RNDN);
+        }
         return *this;
     }
     ~Big() { mpfr_clear(v_); }
     mpfr_ptr get() { return v_; }
     mpfr_srcptr get() const { return v_; }
+    mpfr_prec_t Bits() const { return mpfr_get_prec(v_); }
 
 private:
     mpfr_t v_;
 };
 
+// A whole number, exact.
+Big Whole(long n, mpfr_prec_t bits = kWholeBits) {
+    Big r(bits);
+    mpfr_set_si(r.get(), n, MPFR_RNDN);
+    return r;
+}
+
 using Op2 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 using Op1 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 Big Apply(Op2 op, const Big& x, const Big& y) {
-    Big r;
+    Big r(std::max(x.Bits(), y.Bits()));
     op(r.get(), x.get(), y.get(), MPFR_RNDN);
     return r;
 }
 Big Apply(Op1 op, const Big& x) {
-    Big r;
+    Big r(x.Bits());
     op(r.get(), x.get(), MPFR_RNDN);
     return r;
 }
@@ -102,31 +104,32 @@ Big Tan(const Big& x) { return Apply(mpfr_tan, x); }
 Big Atan2(const Big& y, const Big& x) { return Apply(mpfr_atan2, y, x); }
 bool Positive(const Big& x) { return mpfr_number_p(x.get()) && mpfr_sgn(x.get()) > 0; }
 
-Big Pi() {
-    Big r;
+Big Pi(mpfr_prec_t bits) {
+    Big r(bits);
     mpfr_const_pi(r.get(), MPFR_RNDN);
     return r;
 }
-Big Radians(const Big& degrees) { return degrees * Pi() / Big(180); }
-Big Degrees(const Big& radians) { return radians * Big(180) / Pi(); }
+Big Radians(const Big& degrees) { return degrees * Pi(degrees.Bits()) / Whole(180); }
+Big Degrees(const Big& radians) { return radians * Whole(180) / Pi(radians.Bits()); }
 
-// An exact decimal ("12.5", "3e4"); none for anything else.
-std::optional<Big> Decimal(std::string_view text) {
+// An exact decimal ("12.5", "3e4") at the given precision; none for anything else.
+std::optional<Big> Decimal(std::string_view text, mpfr_prec_t bits) {
     const std::string digits = WithoutBlanks(text);
     if (digits.empty()) return std::nullopt;
-    Big r;
+    Big r(bits);
     char* end = nullptr;
     mpfr_strtofr(r.get(), digits.c_str(), &end, 10, MPFR_RNDN);
     if (end == nullptr || *end != '\0' || !mpfr_number_p(r.get())) return std::nullopt;
     return r;
 }
 
-std::optional<Big> Given(Field field, const std::string& text, bool decimalNotation) {
+std::optional<Big> Given(Field field, const std::string& text, bool decimalNotation, mpfr_prec_t bits) {
     try {
-        if (!IsAngle(field)) return Decimal(text);
-        if (decimalNotation) return Decimal(DecimalAngleNumber(text));
+        if (!IsAngle(field)) return Decimal(text, bits);
+        if (decimalNotation) return Decimal(DecimalAngleNumber(text), bits);
         const DmsParts p = ReadDms(text);
-        return Big(p.degrees) + Big(p.minutes) / Big(60) + (Big(p.seconds) + Big(p.hundredths) / Big(100)) / Big(3600);
+        return Whole(p.degrees, bits) + Whole(p.minutes, bits) / Whole(60) +
+               (Whole(p.seconds, bits) + Whole(p.hundredths, bits) / Whole(100)) / Whole(3600);
     } catch (const ConvertError&) {
         return std::nullopt;
     }
@@ -149,23 +152,23 @@ TrueTriangle::~TrueTriangle() = default;
 
 namespace {
 
-// The six quantities at the current precision; none when the texts make no triangle.
+// The six quantities at the given precision; none when the texts make no triangle.
 std::optional<FieldMap<Big>> Compute(std::int32_t pairCode, const FieldMap<std::string>& givenTexts,
-                                     bool decimalNotation) {
+                                     bool decimalNotation, mpfr_prec_t bits) {
     const int first = pairCode % 10, second = pairCode / 10;
     if (first < 1 || second <= first || second > 6) return std::nullopt;
     const Field firstField = FieldNumbered(first), secondField = FieldNumbered(second);
-    const std::optional<Big> x = Given(firstField, givenTexts[firstField], decimalNotation);
-    const std::optional<Big> y = Given(secondField, givenTexts[secondField], decimalNotation);
+    const std::optional<Big> x = Given(firstField, givenTexts[firstField], decimalNotation, bits);
+    const std::optional<Big> y = Given(secondField, givenTexts[secondField], decimalNotation, bits);
     if (!x || !y || !Positive(*x) || !Positive(*y)) return std::nullopt;
 
-    Big a, b, c, h;
+    Big a(bits), b(bits), c(bits), h(bits);
     std::optional<Big> alpha;  // degrees, when an angle is given
-    const Big ninety(90);
+    const Big ninety = Whole(90);
     if (second >= 5) alpha = second == 5 ? *y : ninety - *y;
     if (alpha && !Positive(*alpha)) return std::nullopt;
     if (alpha && !Positive(ninety - *alpha)) return std::nullopt;
-    const Big rad = alpha ? Radians(*alpha) : Big();
+    const Big rad = alpha ? Radians(*alpha) : Big(bits);
     switch (second * 10 + first) {
         case 21: a = *x, b = *y, c = Sqrt(a * a + b * b); break;
         case 31: a = *x, c = *y, b = Sqrt((c - a) * (c + a)); break;
@@ -184,8 +187,8 @@ std::optional<FieldMap<Big>> Compute(std::int32_t pairCode, const FieldMap<std::
         }
         case 43: {  // (a ± b)² = c² ± 2ch, a the longer leg; b = c·h / a
             c = *x, h = *y;
-            const Big sum = Sqrt(c * c + Big(2) * c * h), diff = Sqrt(c * c - Big(2) * c * h);
-            a = (sum + diff) / Big(2), b = c * h / a;
+            const Big sum = Sqrt(c * c + Whole(2) * c * h), diff = Sqrt(c * c - Whole(2) * c * h);
+            a = (sum + diff) / Whole(2), b = c * h / a;
             break;
         }
         case 51:
@@ -222,7 +225,7 @@ void SetOutOfMemoryEnd(void (*end)()) { outOfMemoryEnd = end != nullptr ? end : 
 std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const FieldMap<std::string>& givenTexts,
                                                bool decimalNotation) {
     UseOurAllocations();
-    std::optional<FieldMap<Big>> v = Compute(pairCode, givenTexts, decimalNotation);
+    std::optional<FieldMap<Big>> v = Compute(pairCode, givenTexts, decimalNotation, kBits);
     if (!v) return std::nullopt;
     auto values = std::make_unique<Values>(Values{*v, pairCode, givenTexts, decimalNotation});
     return TrueTriangle(std::move(values));
@@ -244,7 +247,7 @@ std::string TrueTriangle::Text(Field field, int digits) const {
 std::string TrueTriangle::DmsText(Field field) const {
     if (!IsAngle(field)) return {};
     Big units;
-    mpfr_round(units.get(), (values_->v[field] * Big(360000)).get());
+    mpfr_round(units.get(), (values_->v[field] * Whole(360000)).get());
     const long hundredths = mpfr_get_si(units.get(), MPFR_RNDN);
     char text[32];
     std::snprintf(text, sizeof text, "%02ld°%02ld'%02ld''%02ld", hundredths / 360000, hundredths / 6000 % 60,
@@ -253,10 +256,10 @@ std::string TrueTriangle::DmsText(Field field) const {
 }
 
 std::optional<double> TrueTriangle::OffUnits(Field field, const std::string& shown, bool decimalNotation) const {
-    const Precision fine(kTieBits);  // every number below holds the 256-bit values exactly
+    // Every number below has kTieBits and so holds the 256-bit values exactly.
     const Field f = field;
     // The shown text as a whole number of its last places, and the true value in the same units.
-    Big shownUnits, scale;
+    Big shownUnits(kTieBits), scale(kTieBits);
     if (IsAngle(field) && !decimalNotation) {
         DmsParts p;
         try {
@@ -264,14 +267,14 @@ std::optional<double> TrueTriangle::OffUnits(Field field, const std::string& sho
         } catch (const ConvertError&) {
             return std::nullopt;
         }
-        shownUnits = Big(((p.degrees * 60L + p.minutes) * 60L + p.seconds) * 100L + p.hundredths);
-        scale = Big(360000);
+        shownUnits = Whole(((p.degrees * 60L + p.minutes) * 60L + p.seconds) * 100L + p.hundredths, kTieBits);
+        scale = Whole(360000, kTieBits);
     } else {
         const std::size_t point = shown.find('.');
         const long places = point == std::string::npos ? 0 : static_cast<long>(shown.size() - point - 1);
         std::string digits = shown;
         if (point != std::string::npos) digits.erase(point, 1);
-        const std::optional<Big> n = Decimal(digits);
+        const std::optional<Big> n = Decimal(digits, kTieBits);
         if (!n) return std::nullopt;
         shownUnits = *n;
         mpfr_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(places), MPFR_RNDN);
@@ -279,22 +282,22 @@ std::optional<double> TrueTriangle::OffUnits(Field field, const std::string& sho
     const Big trueUnits = values_->v[f] * scale;
     // Below what the 256 bits hold, nothing can be told.
     if (mpfr_get_exp(trueUnits.get()) > kBits - 16) return std::nullopt;
-    Big rounded;
+    Big rounded(kTieBits);
     mpfr_round(rounded.get(), trueUnits.get());
     Big off = shownUnits - trueUnits;
     // An exact tie (the true value halfway between two shown values) comes out a hair to one
     // side, as π and the inputs were rounded to 256 bits. Computed again with 128 bits more,
     // a tie comes closer to the half by about 2^-128; a value merely near one stays where it is.
-    Big twice = trueUnits * Big(2), nearest;
+    Big twice = trueUnits * Whole(2), nearest(kTieBits);
     mpfr_rint(nearest.get(), twice.get(), MPFR_RNDN);
-    Big half = nearest / Big(2);
+    Big half = nearest / Whole(2);
     if (!mpfr_integer_p(half.get())) {  // the nearest half-way point between two units
         const Big gapCoarse = twice - nearest;
         const std::optional<FieldMap<Big>> again =
-            Compute(values_->pairCode, values_->givenTexts, values_->decimalNotation);
+            Compute(values_->pairCode, values_->givenTexts, values_->decimalNotation, kTieBits);
         if (again && !mpfr_zero_p(gapCoarse.get()) &&
             mpfr_get_exp(gapCoarse.get()) < mpfr_get_exp(twice.get()) - (kBits - 32)) {
-            const Big gapFine = (*again)[f] * scale * Big(2) - nearest;
+            const Big gapFine = (*again)[f] * scale * Whole(2) - nearest;
             if (mpfr_zero_p(gapFine.get()) || mpfr_get_exp(gapFine.get()) < mpfr_get_exp(gapCoarse.get()) - 96) {
                 mpfr_round(rounded.get(), half.get());  // half away from zero
                 off = shownUnits - half;

@@ -24,17 +24,25 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 752 ] && [ "$HEIGHT" = 339 ] || fail "client area ${WIDTH}x$HEIGHT"
 wx=$X wy=$Y
 
-click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; sleep 0.25; }
+# Events reach the program in the order they are made: no pause is needed between them;
+# whatever is checked afterwards is waited for.
+click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
 # Places on the value panel (427, 15), relative to the window.
 field() { echo $((427 + 50 + 45)) $((15 + $1 + 13)); }
 angle() { echo $((427 + 192 + 50)) $((15 + $1 + 13)); }
 box() { echo $((427 + 24 + 8)) $((15 + $1 + 8)); }
-# The text of a field, through the clipboard.
+# The text of a field, through the clipboard, once it is the expected one (5 s at most;
+# the program may still be at work): what the field showed last.
 read_field() {
-  click $1 $2
-  xdotool key ctrl+a ctrl+c
-  sleep 0.25
-  xclip -o -selection clipboard
+  local got=""
+  for _ in $(seq 50); do
+    click $1 $2
+    xdotool key ctrl+a ctrl+c
+    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" = "$3" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$got"
 }
 window_gone() {
   for _ in $(seq 40); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
@@ -45,19 +53,23 @@ window_gone() {
 click $(box 36); click $(field 32); xdotool type --delay 30 "3"
 click $(box 72); click $(field 68); xdotool type --delay 30 "4"
 click $((427 + 110 + 55)) $((15 + 164 + 13))
-c=$(read_field $(field 100));  [ "$c" = "5.0000" ] || fail "c shows '$c'"
-h=$(read_field $(field 132));  [ "$h" = "2.4000" ] || fail "h shows '$h'"
-al=$(read_field $(angle 32)); [ "$al" = "36.869" ] || fail "alpha shows '$al'"
+c=$(read_field $(field 100) "5.0000"); [ "$c" = "5.0000" ] || fail "c shows '$c'"
+h=$(read_field $(field 132) "2.4000"); [ "$h" = "2.4000" ] || fail "h shows '$h'"
+al=$(read_field $(angle 32) "36.869"); [ "$al" = "36.869" ] || fail "alpha shows '$al'"
 
 # 2. Degree: both angles in degrees, minutes and seconds.
 click $((427 + 192 + 55)) $((15 + 102 + 13))
-al=$(read_field $(angle 32)); [ "$al" = "36°52'08''40" ] || fail "alpha in DMS shows '$al'"
-be=$(read_field $(angle 68)); [ "$be" = "53°07'48''00" ] || fail "beta in DMS shows '$be'"
+al=$(read_field $(angle 32) "36°52'08''40"); [ "$al" = "36°52'08''40" ] || fail "alpha in DMS shows '$al'"
+be=$(read_field $(angle 68) "53°07'48''00"); [ "$be" = "53°07'48''00" ] || fail "beta in DMS shows '$be'"
 
 # 3. The up arrow flips the picture to Dreieck_RO.bmp, pixel for pixel.
 click $((253 + 22)) $((240 + 8))
-import -window root -crop 400x218+$((wx + 13))+$((wy + 15)) +repage "$shots/picture.png"
-diff=$(compare -metric AE "$shots/picture.png" "$workdir/Dreieck_RO.bmp" null: 2>&1 || true)
+for _ in $(seq 50); do  # until the new picture is on the screen (5 s at most)
+  import -window root -crop 400x218+$((wx + 13))+$((wy + 15)) +repage "$shots/picture.png"
+  diff=$(compare -metric AE "$shots/picture.png" "$workdir/Dreieck_RO.bmp" null: 2>&1 || true)
+  [ "$diff" = "0" ] && break
+  sleep 0.1
+done
 [ "$diff" = "0" ] || fail "picture differs from Dreieck_RO.bmp in $diff pixels"
 
 # 4. The colours dialog opens and is cancelled.

@@ -34,10 +34,10 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trigolo$' | head -
 # Without a window manager nobody gives the new window the focus: do what one would.
 for _ in $(seq 40); do read_a11y c >/dev/null 2>&1 && break; sleep 0.25; done
 xdotool windowfocus --sync "$win"
-sleep 1
 
 # 1. Keys only: the first focus is a's box.
-key() { xdotool key --delay 100 "$@"; sleep 0.3; }
+# Keys reach the program in order; what they do is waited for where it is read.
+key() { xdotool key --delay 100 "$@"; }
 key space Tab 3 Tab space Tab 4
 # Enter in b's field calculates.
 key Return
@@ -50,11 +50,9 @@ alpha=$(read_until alpha 36.869)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 printf 6 | xclip -selection primary
 xdotool mousemove --window "$win" $((427 + 50 + 85)) $((15 + 32 + 13)) click 2
-sleep 0.3
 a=$(read_until a 36)
 [ "$a" = "36" ] || fail "a reads '$a' after the middle-click paste"
 xdotool mousemove --window "$win" $((427 + 110 + 55)) $((15 + 164 + 13)) click 1
-sleep 0.3
 c=$(read_until c 36.2215)
 [ "$c" = "36.2215" ] || fail "c reads '$c' after calculating with the pasted a"
 
@@ -71,12 +69,12 @@ xdotool windowfocus --sync "$win"
 if [ -n "$dump" ]; then
   { echo "== main window"; /usr/bin/python3 "$here/a11y_tree.py" dump; } > "$dump"
   key F1
-  sleep 0.5
+  timeout 10 xdotool search --sync --onlyvisible --name '^Info$' >/dev/null || fail "About box not shown"
   { echo "== with the About box open"; /usr/bin/python3 "$here/a11y_tree.py" dump; } >> "$dump"
   key Return
-  sleep 0.3
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Info$' >/dev/null || break; sleep 0.1; done
   xdotool mousemove --window "$win" $((427 + 192 + 55)) $((15 + 134 + 12)) click 1
-  sleep 0.5
+  timeout 10 xdotool search --sync --onlyvisible --name '^Colors \.\.\.$' >/dev/null || fail "colours dialog not shown"
   { echo "== with the colours dialog open"; /usr/bin/python3 "$here/a11y_tree.py" dump; } >> "$dump"
   key Escape
 fi

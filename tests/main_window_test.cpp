@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -596,6 +597,20 @@ private slots:
         QVERIFY(steps->isVisible());
         QCOMPARE(w->findChildren<StepsWindow*>().size(), 1);
         steps->close();
+    }
+
+    // The drawing lays its labels out with a table of the font's own advance widths, the same
+    // for the window and the SVG writer: it is what Qt measures with the font.
+    void labelWidthsAreTheFontsOwn() {
+        QFont font(QString::fromUtf8(kLabelFont));
+        font.setPixelSize(static_cast<int>(kLabelPixels));
+        font.setBold(true);
+        const QFontMetricsF metrics(font);
+        for (const char* text : {"a = 3.0000", "α = 36°52'11''63", "perimeter = 12.0000", "not to scale"}) {
+            const double measured = metrics.horizontalAdvance(QString::fromUtf8(text));
+            QVERIFY2(std::abs(LabelTextWidth(text) - measured) < 1.0,
+                     qPrintable(QString("%1: %2 against %3").arg(text).arg(LabelTextWidth(text)).arg(measured)));
+        }
     }
 
     // The Steps window draws the solved triangle with the fields' texts, turns it with the

@@ -1,6 +1,5 @@
 #include "ui/drawing_view.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -12,8 +11,8 @@ namespace {
 
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-QFont LabelFont(bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
+QFont LabelFont(bool bold) {
+    QFont font(QString::fromUtf8(kLabelFont));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(kLabelPixels));
     font.setBold(bold);
@@ -22,41 +21,32 @@ QFont LabelFont(bool bold = false) {
 
 }  // namespace
 
-double LabelTextWidth(const std::string& text) {
-    // The given values are bold: measured so, every label has room for either weight.
-    return QFontMetricsF(LabelFont(true)).horizontalAdvance(QString::fromStdString(text));
+QPen PenOf(const DrawPen& style) {
+    QPen pen(Rgb(style.color), style.width);
+    pen.setCapStyle(Qt::RoundCap);
+    if (style.dash > 0) pen.setDashPattern({style.dash / style.width, style.gap / style.width});  // in pen widths
+    return pen;
 }
 
 void PaintDrawing(QPainter& painter, const TriangleDrawing& d) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, d.width, d.height), Rgb(kPaperColor));
+    painter.fillRect(QRectF(0, 0, d.width, d.height), Rgb(d.paper));
     for (const DrawSegment& s : d.segments) {
-        QPen pen;
-        pen.setCapStyle(Qt::RoundCap);
-        switch (s.style) {
-            case DrawSegment::Style::Side: pen = QPen(Rgb(kSideColor), 2); break;
-            case DrawSegment::Style::Height:
-                pen = QPen(Rgb(kHeightColor), 1.5);
-                pen.setDashPattern({4, 2.67});  // 6 and 4 pixels at this width, as in the SVG
-                break;
-            case DrawSegment::Style::Mark: pen = QPen(Rgb(kMarkColor), 1); break;
-        }
-        painter.setPen(pen);
+        painter.setPen(PenOf(s.pen));
         painter.drawLine(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y));
     }
-    painter.setPen(QPen(Rgb(kArcColor), 1.5));
     for (const DrawArc& r : d.arcs) {
         const QRectF box(r.centre.x - r.radius, r.centre.y - r.radius, 2 * r.radius, 2 * r.radius);
         QPainterPath path;
         path.arcMoveTo(box, r.startDegrees);
         path.arcTo(box, r.startDegrees, r.spanDegrees);
+        painter.setPen(PenOf(r.pen));
         painter.drawPath(path);
     }
     for (const DrawLabel& l : d.labels) {
-        const bool value = l.role == DrawLabel::Role::Value || l.role == DrawLabel::Role::Fact;
-        painter.setFont(LabelFont(l.given));
-        painter.setPen(Rgb(l.given ? kGivenColor : value ? kTextColor : kNameColor));
+        painter.setFont(LabelFont(l.bold));
+        painter.setPen(Rgb(l.color));
         const QRectF box(l.centre.x - l.width / 2 - 20, l.centre.y - l.height / 2, l.width + 40, l.height);
         painter.drawText(box, Qt::AlignCenter, QString::fromStdString(l.text));
     }
@@ -74,7 +64,7 @@ QImage DrawingImage(const TriangleDrawing& drawing, qreal scale) {
     if (size.width() < 1 || size.height() < 1) return {};  // nothing readable would be left
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return {};  // no memory for it
-    image.fill(Rgb(kPaperColor));
+    image.fill(Rgb(drawing.paper));
     QPainter painter(&image);
     painter.scale(scale, scale);
     PaintDrawing(painter, drawing);

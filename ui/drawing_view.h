@@ -10,9 +10,6 @@
 
 namespace trigolo {
 
-// The width of a label's text in the drawing's font, for laying the drawing out.
-double LabelTextWidth(const std::string& text);
-
 // Paints the drawing at its own size (one unit one pixel) with the painter's transform.
 void PaintDrawing(QPainter& painter, const TriangleDrawing& drawing);
 

@@ -19,6 +19,7 @@
 #include "core/color_store.h"
 #include "core/drawing.h"
 #include "core/maker_settings.h"
+#include "core/number_format.h"
 #include "core/steps_report.h"
 #include "runtime/float_error.h"
 #include "runtime/german_texts.h"
@@ -378,38 +379,6 @@ void MainWindow::MarkUntrueTexts() {
     }
 }
 
-void MainWindow::PlaceBeside(QWidget& other) const {
-    // Never over the value panel and its Calculate button: as wide as the main window below
-    // or above it, whichever side has more room, made shorter to fit there; else to its right
-    // or left, made narrower; where no side has room, over the picture side of the window.
-    constexpr int kGap = 8, kMinWidth = 320;
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const int minHeight = std::max(200, other.minimumSizeHint().height());  // its drawing and twelve lines
-    const QRect room = screen->availableGeometry(), main = frameGeometry();
-    const int wantedHeight = other.height();
-    const int below = room.bottom() - main.bottom() - kGap - kTitleBar;
-    const int above = main.top() - room.top() - kGap - kTitleBar;
-    if (std::max(below, above) >= minHeight) {
-        const int height = std::min(wantedHeight, std::max(below, above));
-        other.resize(width(), height);
-        other.move(main.left(), below >= above ? main.bottom() + kGap : main.top() - kGap - kTitleBar - height);
-        return;
-    }
-    const int height = std::min(wantedHeight, room.height() - kTitleBar);
-    const int top = std::clamp(main.top(), room.top(), room.bottom() - height - kTitleBar);
-    const int right = room.right() - main.right() - kGap, left = main.left() - room.left() - kGap;
-    if (std::max(right, left) >= kMinWidth) {
-        const int width = std::min(other.width(), std::max(right, left));
-        other.resize(width, height);
-        other.move(right >= left ? main.right() + kGap : main.left() - kGap - width, top);
-        return;
-    }
-    const QPoint panel = ui_.values->mapToGlobal(QPoint(0, 0));
-    other.resize(std::max(1, panel.x() - kGap - room.left()), room.height() - kTitleBar);
-    other.move(room.topLeft());
-}
-
 void MainWindow::UpdateSteps() {
     if (!stepsWindow_ || !stepsWindow_->isVisible() || !last_) return;
     StepsReport report = BuildReport(*last_, shownAfterCalculate_);
@@ -433,13 +402,13 @@ void MainWindow::UpdateDrawing() {
     DrawingInput input = DrawingInputOf(*last_, &shown);
     input.rightAngleRight = PictureRight;
     input.hypotenuseBottom = PictureBottom;
-    stepsWindow_->ShowDrawing(DrawTriangle(input, LabelTextWidth));
+    stepsWindow_->ShowDrawing(DrawTriangle(input));
 }
 
 void MainWindow::onSteps() {
     if (!stepsWindow_) {
         stepsWindow_ = std::make_unique<StepsWindow>(dialogs_, this);
-        PlaceBeside(*stepsWindow_);
+        stepsWindow_->PlaceBeside(*this, ui_.values->mapToGlobal(QPoint(0, 0)).x());
     }
     stepsWindow_->show();
     UpdateSteps();
@@ -452,11 +421,11 @@ std::string MainWindow::AllValuesTable() const {
     // number is given as it stands.
     std::string table;
     for (Field f : kFields) {
-        std::string value = FormatSignificant(state_.kept[f]);
+        std::string value = SignificantText(state_.kept[f]);
         if (state_.typed[f]) {
             const std::string text = FieldText(f);
             try {
-                value = FormatSignificant(ReadFieldText(f, text, state_.decimalNotation));
+                value = SignificantText(ReadFieldText(f, text, state_.decimalNotation));
             } catch (const ConvertError&) {
                 value = text;
             }

@@ -132,7 +132,6 @@ private:
     // The last solved Calculate's true triangle, and the marks it puts on the fields.
     std::optional<TrueTriangle> truth_;
     void MarkUntrueTexts();
-    void PlaceBeside(QWidget& other) const;
     bool shown_ = false;
 };
 

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,8 +22,9 @@
 namespace trigolo {
 
 namespace {
+constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a window, at most
 constexpr const char* kDrawingTooLarge = "Die Zeichnung ist zu groß für ein PNG-Bild; als SVG lässt sie sich speichern";
-}
+}  // namespace
 
 StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), drawing_(new DrawingView(this)), text_(new QPlainTextEdit(this)) {
@@ -102,6 +105,37 @@ void StepsWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void StepsWindow::PlaceBeside(const QWidget& main, int panelLeft) {
+    // Never over the value panel and its Calculate button: as wide as the main window below
+    // or above it, whichever side has more room, made shorter to fit there; else to its right
+    // or left, made narrower; where no side has room, over the picture side of the window.
+    constexpr int kGap = 8, kMinWidth = 320;
+    const QScreen* screen = main.screen();
+    if (!screen) return;
+    const int minHeight = std::max(200, minimumSizeHint().height());  // its drawing and twelve lines
+    const QRect room = screen->availableGeometry(), frame = main.frameGeometry();
+    const int wantedHeight = height();
+    const int below = room.bottom() - frame.bottom() - kGap - kTitleBar;
+    const int above = frame.top() - room.top() - kGap - kTitleBar;
+    if (std::max(below, above) >= minHeight) {
+        const int height = std::min(wantedHeight, std::max(below, above));
+        resize(main.width(), height);
+        move(frame.left(), below >= above ? frame.bottom() + kGap : frame.top() - kGap - kTitleBar - height);
+        return;
+    }
+    const int height = std::min(wantedHeight, room.height() - kTitleBar);
+    const int top = std::clamp(frame.top(), room.top(), room.bottom() - height - kTitleBar);
+    const int right = room.right() - frame.right() - kGap, left = frame.left() - room.left() - kGap;
+    if (std::max(right, left) >= kMinWidth) {
+        const int width = std::min(this->width(), std::max(right, left));
+        resize(width, height);
+        move(right >= left ? frame.right() + kGap : frame.left() - kGap - width, top);
+        return;
+    }
+    resize(std::max(1, panelLeft - kGap - room.left()), room.height() - kTitleBar);
+    move(room.topLeft());
 }
 
 }  // namespace trigolo

@@ -27,6 +27,10 @@ public:
     QString Text() const;
     DrawingView* Drawing() const { return drawing_; }
 
+    // Places itself beside the main window on its screen, never over its value panel (whose
+    // left edge is panelLeft, in screen coordinates).
+    void PlaceBeside(const QWidget& main, int panelLeft);
+
     // Asks for a file and writes the drawing there: SVG, or PNG where the name ends so.
     void onSaveDrawing();
 
