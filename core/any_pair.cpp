@@ -10,6 +10,7 @@
 
 #include "core/angle_text.h"
 #include "core/any_pair_math.h"
+#include "core/fields.h"
 #include "core/truth.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
@@ -17,8 +18,20 @@
 namespace trigolo {
 
 namespace {
-constexpr std::array<const char*, kQuantityCount> kNames = {"a", "b", "c",    "h",         "alpha", "beta",
-                                                            "p", "q", "area", "perimeter", "r",     "R"};
+// The first six quantities are the six fields, named by the fields' table; the rest follow.
+constexpr std::array<const char*, kQuantityCount> kNames = {kFieldTable[0].name.data(),
+                                                            kFieldTable[1].name.data(),
+                                                            kFieldTable[2].name.data(),
+                                                            kFieldTable[3].name.data(),
+                                                            kFieldTable[4].name.data(),
+                                                            kFieldTable[5].name.data(),
+                                                            "p",
+                                                            "q",
+                                                            "area",
+                                                            "perimeter",
+                                                            "r",
+                                                            "R"};
+static_assert(static_cast<std::size_t>(Quantity::Beta) + 1 == kFieldCount, "the fields come first, in their order");
 }  // namespace
 
 const char* QuantityName(Quantity quantity) { return kNames[static_cast<std::size_t>(quantity)]; }
