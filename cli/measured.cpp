@@ -3,22 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/solve.h"
-#include "core/angle_text.h"
 #include "core/any_pair_text.h"
 #include "core/drawing.h"
 #include "core/solver.h"
 #include "runtime/number_text.h"
 
 namespace trigolo::cli {
-
-// The six fields are the first six quantities, in the same order.
-Quantity QuantityOfField(Field field) { return static_cast<Quantity>(IndexOf(field)); }
-
-std::optional<Field> FieldOfQuantity(Quantity quantity) {
-    const auto i = static_cast<std::size_t>(quantity);
-    if (i >= kFieldCount) return std::nullopt;
-    return kFields[i];
-}
 
 bool Given::AnyPair() const { return !FieldOfQuantity(quantity[0]) || !FieldOfQuantity(quantity[1]); }
 
@@ -27,14 +17,6 @@ namespace {
 std::array<Measured, 2> MeasuredOf(const Given& given) {
     return {Measured{given.quantity[0], given.text[0], given.tolerance[0]},
             Measured{given.quantity[1], given.text[1], given.tolerance[1]}};
-}
-
-// An angle's text as the window writes a computed one: "0.000000000" with two digits before
-// the point, or degrees, minutes, seconds and hundredths.
-std::string AngleText(const AnyPairTriangle& triangle, Quantity angle, bool dms) {
-    std::string text = triangle.Fixed(angle, PlacesOf(angle));
-    if (text.find('.') == 1) text = "0" + text;
-    return dms ? DecimalToDms(text) : text;
 }
 
 }  // namespace
@@ -62,7 +44,7 @@ Outcome SolveAnyPair(const Given& given, bool dms, bool steps) {
         // A given field keeps its text, as the window's do.
         if (FieldOfQuantity(given.quantity[0]) == f) out.result.texts[f] = given.text[0];
         else if (FieldOfQuantity(given.quantity[1]) == f) out.result.texts[f] = given.text[1];
-        else out.result.texts[f] = IsAngle(q) ? AngleText(*triangle, q, dms) : triangle->Fixed(q, PlacesOf(q));
+        else out.result.texts[f] = ComputedText(*triangle, q, dms);
     }
     out.triangle = std::move(triangle);
     if (given.Tolerances()) AddBounds(given, out);

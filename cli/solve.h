@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/any_pair.h"
+#include "core/any_pair_text.h"
 #include "core/bounds.h"
 #include "core/fields.h"
 #include "core/solver.h"
@@ -88,9 +89,6 @@ std::string AnyPairStepsText(const Outcome& outcome);
 std::string BoundsStepsText(const Outcome& outcome);
 // ,"steps":["…",…] for a pair beyond the fields.
 std::string JsonAnyPairSteps(const Outcome& outcome);
-// A field's quantity, and the reverse (none for a quantity beyond the six fields).
-Quantity QuantityOfField(Field field);
-std::optional<Field> FieldOfQuantity(Quantity quantity);
 
 // Output forms (TextLines: nothing unless solved). Lines end with "\n"; a message's own line breaks are kept in Text
 // and written as "\n" escapes on a batch line.

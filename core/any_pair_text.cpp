@@ -1,8 +1,25 @@
 #include "core/any_pair_text.h"
 
+#include "core/angle_text.h"
+
 namespace trigolo {
 
 int PlacesOf(Quantity quantity) { return IsAngle(quantity) ? 9 : 4; }
+
+Quantity QuantityOfField(Field field) { return static_cast<Quantity>(IndexOf(field)); }
+
+std::optional<Field> FieldOfQuantity(Quantity quantity) {
+    const auto i = static_cast<std::size_t>(quantity);
+    if (i >= kFieldCount) return std::nullopt;
+    return kFields[i];
+}
+
+std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, bool dms) {
+    std::string text = triangle.Fixed(quantity, PlacesOf(quantity));
+    if (!IsAngle(quantity)) return text;
+    if (text.find('.') == 1) text = "0" + text;
+    return dms ? DecimalToDms(text) : text;
+}
 
 std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds) {
     std::vector<QuantityLine> lines;

@@ -2,11 +2,13 @@
 // The twelve quantities of a triangle solved from any two, as lines for people: each value
 // as the fields write it, with its bounds where the givens carry tolerances
 // ("c = 5.0000 (4.9860 … 5.0141)"), and the steps: the givens, the method, the notes.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/any_pair.h"
 #include "core/bounds.h"
+#include "core/fields.h"
 
 namespace trigolo {
 
@@ -19,6 +21,16 @@ struct QuantityLine {
 
 // Places as the fields write them: 4 for a length, 9 for an angle.
 int PlacesOf(Quantity quantity);
+
+// A field's quantity, and the reverse (none for a quantity beyond the six fields): the six
+// fields are the first six quantities, in the same order.
+Quantity QuantityOfField(Field field);
+std::optional<Field> FieldOfQuantity(Quantity quantity);
+
+// A quantity's text as the window writes a computed value: a length "0.0000", an angle
+// "0.000000000" with two digits before the point, or in degrees, minutes, seconds and
+// hundredths where dms.
+std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, bool dms);
 
 // The twelve in their order.
 std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds);

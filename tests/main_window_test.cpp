@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,6 +29,7 @@
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
 #include "windows/main_window.h"
+#include "windows/solve_from_dialog.h"
 #include "windows/steps_window.h"
 
 using namespace trigolo;
@@ -541,8 +543,43 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("a\t3\nb\t4\nc\t5\nh\t2.399999999999999911\nalpha\t36.86989764584401996\n"
                          "beta\t53.13010235415598004\n"));
-        QCOMPARE(w->Control("TGPanel2")->actions().size(), 2);
+        QCOMPARE(w->Control("TGPanel2")->actions().size(), 3);
         QCOMPARE(w->Control("TGPanel2")->actions()[0]->text(), QString("Copy all"));
+    }
+
+    // F3 opens "Solve from…" (made then, not at start-up); a solution fills the six fields as
+    // computed values with the marks cleared, and the next Calculate uses the values kept.
+    void solveFromFillsTheFieldsForTheNextCalculate() {
+        QVERIFY(!w->SolveFrom());
+        // Degree twice: the angle fields' full decimal mask (the start-up one shows three
+        // decimals of any computed angle, a Calculate's as well).
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
+        clickBox(1);
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        SolveFromDialog* dialog = w->SolveFrom();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(dialog->focusWidget(), dialog->Kind(0));  // p and q are the first choices
+        auto keys = [&](const QString& text) { QTest::keyClicks(dialog->focusWidget(), text); };
+        auto tab = [&](int times) {
+            for (int i = 0; i < times; ++i) QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        };
+        tab(1), keys("3.6"), tab(3), keys("6.4");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        auto texts = [&] {
+            QStringList shown;
+            for (Field f : kFields) shown << QString::fromStdString(w->FieldText(f));
+            return shown;
+        };
+        const QStringList solution = {"6.0000", "8.0000", "10.0000", "4.8000", "36.869897646", "53.130102354"};
+        QCOMPARE(texts(), solution);
+        for (Field f : kFields) QVERIFY(!w->IsMarked(f));
+        clickBox(1), clickBox(2);
+        QTest::mouseClick(w->CalculateButton(), Qt::LeftButton);
+        QCOMPARE(texts(), solution);
+        QCOMPARE(dialogs.errorBoxes, QStringList{});
+        QCOMPARE(w->Control("TGPanel2")->actions()[2]->text(), QString::fromUtf8("Solve from…"));
     }
 
     // F2 and the value panel's "Steps" entry open one non-modal window with the last

@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,9 @@
 #include <algorithm>
 
 #include "core/angle_text.h"
+#include "core/any_pair.h"
+#include "core/any_pair_text.h"
+#include "core/bounds.h"
 #include "core/color_store.h"
 #include "core/drawing.h"
 #include "core/maker_settings.h"
@@ -36,6 +40,7 @@
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
 #include "windows/main_layout.h"
+#include "windows/solve_from_dialog.h"
 #include "windows/steps_window.h"
 
 namespace trigolo {
@@ -137,6 +142,13 @@ void MainWindow::Connect() {
     steps->setShortcutContext(Qt::WindowShortcut);
     ui_.values->addAction(steps);
     connect(steps, &QAction::triggered, this, [this] { Guarded([this] { onSteps(); }); });
+    // "Solve from…": the value panel's context menu, F3 (next to F2's Steps), and a button in
+    // the Steps window.
+    auto* solveFrom = new QAction(QStringLiteral("Solve from…"), ui_.values);
+    solveFrom->setShortcut(QKeySequence(Qt::Key_F3));
+    solveFrom->setShortcutContext(Qt::WindowShortcut);
+    ui_.values->addAction(solveFrom);
+    connect(solveFrom, &QAction::triggered, this, [this] { Guarded([this] { onSolveFrom(); }); });
     // The About box: F1, and a click on the small logo.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { onAbout(); }); });
@@ -351,6 +363,8 @@ void MainWindow::onCalculate() {
         const BusyCursor busy(SearchesHeight(input.marked));
         last_ = Solve(input);
     }
+    anyPair_.reset();
+    bounds_.reset();
     const SolveResult& result = *last_;
     state_ = result.state;
     // The fields written, in order, also those written before a refusal or an arithmetic error.
@@ -381,6 +395,13 @@ void MainWindow::MarkUntrueTexts() {
 
 void MainWindow::UpdateSteps() {
     if (!stepsWindow_ || !stepsWindow_->isVisible() || !last_) return;
+    if (anyPair_) {
+        std::string text;
+        for (const std::string& line : AnyPairSteps(*anyPair_, bounds_.get())) text += line + "\n";
+        stepsWindow_->ShowText(QString::fromStdString(text));
+        UpdateDrawing();
+        return;
+    }
     StepsReport report = BuildReport(*last_, shownAfterCalculate_);
     for (const Conversion& c : conversions_) AddConversion(report, c.field, c.from, c.to, c.decimal);
     stepsWindow_->ShowReport(report);
@@ -408,12 +429,61 @@ void MainWindow::UpdateDrawing() {
 void MainWindow::onSteps() {
     if (!stepsWindow_) {
         stepsWindow_ = std::make_unique<StepsWindow>(dialogs_, this);
+        stepsWindow_->solveFrom = [this] { Guarded([this] { onSolveFrom(); }); };
         stepsWindow_->PlaceBeside(*this, ui_.values->mapToGlobal(QPoint(0, 0)).x());
     }
     stepsWindow_->show();
     UpdateSteps();
     stepsWindow_->raise();
     stepsWindow_->activateWindow();
+}
+
+void MainWindow::onSolveFrom() {
+    // Made on first use, then kept with what was entered; window-modal, it answers through
+    // its callback, and a refusal stays in it.
+    if (!solveFrom_) {
+        solveFrom_ = std::make_unique<SolveFromDialog>(this);
+        solveFrom_->setWindowModality(Qt::WindowModal);
+        solveFrom_->solved = [this](AnyPairTriangle triangle, std::optional<ToleranceBounds> bounds) {
+            Guarded([&] { ShowSolution(std::move(triangle), std::move(bounds)); });
+        };
+        solveFrom_->Kind(0)->setFocus();  // where a keyboard user starts
+    }
+    solveFrom_->Message()->clear();
+    solveFrom_->show();
+    solveFrom_->raise();
+    solveFrom_->activateWindow();
+}
+
+void MainWindow::ShowSolution(AnyPairTriangle triangle, std::optional<ToleranceBounds> bounds) {
+    // Every field written as a computed value is, each kept as the true value to full
+    // precision; the given quantities among the fields are the result's givens.
+    SolveResult result;
+    result.outcome = SolveResult::Outcome::Solved;
+    result.state.decimalNotation = state_.decimalNotation;
+    result.state.typed.fill(false);
+    for (const Measured* given : {&triangle.First(), &triangle.Second()})
+        if (const std::optional<Field> f = FieldOfQuantity(given->quantity))
+            result.givens.push_back({*f, given->value, triangle.Value(given->quantity), true});
+    for (Field f : kFields) {
+        const Quantity q = QuantityOfField(f);
+        result.state.kept[f] = triangle.Value(q);
+        result.texts[f] = ComputedText(triangle, q, !state_.decimalNotation);
+        result.written.push_back(f);
+    }
+    for (MarkBox* mark : ui_.marks) mark->setChecked(false);
+    onMarksChanged();
+    for (Field f : kFields) SetFieldText(f, result.texts[f]);
+    state_ = result.state;
+    last_ = std::move(result);
+    for (Field f : kFields) shownAfterCalculate_[f] = FieldText(f);
+    conversions_.clear();
+    truth_.reset();  // the texts are the true values rounded: nothing to mark
+    MarkUntrueTexts();
+    anyPair_ = std::make_unique<const AnyPairTriangle>(std::move(triangle));
+    bounds_.reset();
+    if (bounds) bounds_ = std::make_unique<const ToleranceBounds>(std::move(*bounds));
+    UpdateSteps();
 }
 
 std::string MainWindow::AllValuesTable() const {

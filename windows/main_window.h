@@ -27,6 +27,9 @@ class ValueEdit;
 class AboutBox;
 class StepsWindow;
 class ColorDialog;
+class SolveFromDialog;
+class AnyPairTriangle;
+class ToleranceBounds;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -64,7 +67,12 @@ public:
     void onColors();
     void onHomePage();
     void onAbout();
-    void onSteps();  // opens the Steps window with the last Calculate's steps
+    void onSteps();      // opens the Steps window with the last Calculate's steps
+    void onSolveFrom();  // opens "Solve from…": any two of twelve quantities
+    // A solution from "Solve from…" in the fields, as a Calculate's result: marks cleared,
+    // values kept for the next Calculate, the Steps window showing how it was found.
+    void ShowSolution(AnyPairTriangle triangle, std::optional<ToleranceBounds> bounds);
+    SolveFromDialog* SolveFrom() const { return solveFrom_.get(); }
     void onUpDownPressed();
     void onLeftRightPressed();
 
@@ -125,8 +133,12 @@ private:
         std::string from, to;
         bool decimal;  // to is in decimal degrees
     };
-    std::vector<Conversion> conversions_;       // Degree presses since
-    std::unique_ptr<StepsWindow> stepsWindow_;  // made when first opened
+    std::vector<Conversion> conversions_;         // Degree presses since
+    std::unique_ptr<StepsWindow> stepsWindow_;    // made when first opened
+    std::unique_ptr<SolveFromDialog> solveFrom_;  // made when first opened
+    // The last answer came from "Solve from…": its triangle, and its bounds where tolerances were given.
+    std::unique_ptr<const AnyPairTriangle> anyPair_;
+    std::unique_ptr<const ToleranceBounds> bounds_;
     void UpdateSteps();
     void UpdateDrawing();
     // The last solved Calculate's true triangle, and the marks it puts on the fields.

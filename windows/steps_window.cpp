@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -51,12 +53,23 @@ StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(drawing_, 3);
     layout->addWidget(text_, 2);
+    auto* solveFromButton = new QPushButton(QStringLiteral("Solve &from…"), this);
+    solveFromButton->setObjectName("SolveFromButton");
+    solveFromButton->setAccessibleName(QStringLiteral("Solve from…"));
+    connect(solveFromButton, &QPushButton::clicked, this, [this] {
+        if (solveFrom) solveFrom();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(solveFromButton);
+    layout->addLayout(buttons);
     // Twelve lines of steps at the least, at any scale: the window is not placed where they
     // would not fit.
     text_->setMinimumHeight(
         static_cast<int>(std::ceil(12 * text_->fontMetrics().lineSpacing() + 2 * text_->document()->documentMargin())) +
         2 * text_->frameWidth());
     setTabOrder(drawing_, text_);
+    setTabOrder(text_, solveFromButton);
     resize(752, 640);
 }
 
@@ -68,6 +81,8 @@ void StepsWindow::ShowDrawing(const std::optional<TriangleDrawing>& drawing, con
     if (drawing) drawing_->ShowDrawing(*drawing);
     else drawing_->ShowReason(reason);
 }
+
+void StepsWindow::ShowText(const QString& text) { text_->setPlainText(text); }
 
 QString StepsWindow::Text() const { return text_->toPlainText(); }
 

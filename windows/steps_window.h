@@ -4,6 +4,7 @@
 // can read line by line. Beside the main window, never in its way: it only shows. The
 // drawing is saved as SVG or PNG from its context menu or with Ctrl+S.
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/drawing.h"
@@ -22,10 +23,14 @@ public:
     explicit StepsWindow(DialogService& dialogs, QWidget* parent = nullptr);
 
     void ShowReport(const StepsReport& report);
+    // Steps given as ready text (a triangle solved from any two quantities).
+    void ShowText(const QString& text);
     // The solved triangle, or (none) the reason why nothing is drawn.
     void ShowDrawing(const std::optional<TriangleDrawing>& drawing, const QString& reason = {});
     QString Text() const;
     DrawingView* Drawing() const { return drawing_; }
+    // What the "Solve from…" button opens.
+    std::function<void()> solveFrom;
 
     // Places itself beside the main window on its screen, never over its value panel (whose
     // left edge is panelLeft, in screen coordinates).
