@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
