@@ -5,6 +5,7 @@
 #include "cli/solve.h"
 #include "core/any_pair_text.h"
 #include "core/drawing.h"
+#include "core/facts.h"
 #include "core/solver.h"
 #include "runtime/number_text.h"
 
@@ -98,9 +99,8 @@ std::string BoundsStepsText(const Outcome& o) {
     if (o.bounds->PartWithoutTriangle())
         out += "part of the tolerances makes no triangle: the bounds hold over the part that does\n";
     const FieldMap<Extended>& v = o.result.Values();
-    const TriangleFacts facts = FactsOf(v[Field::A], v[Field::B], v[Field::C]);
-    const std::array<Extended, kQuantityCount> extras = {
-        0, 0, 0, 0, 0, 0, facts.p, facts.q, facts.area, facts.perimeter, facts.r, facts.R};
+    const auto f = FactValues(v[Field::A], v[Field::B], v[Field::C]);  // area, perimeter, p, q, r, R
+    const std::array<Extended, kQuantityCount> extras = {0, 0, 0, 0, 0, 0, f[2], f[3], f[0], f[1], f[4], f[5]};
     for (const Quantity q : kQuantities) {
         const std::optional<Field> f = FieldOfQuantity(q);
         const std::string shown = f ? o.result.texts[*f] : FormatFloat("0.0000", extras[static_cast<std::size_t>(q)]);

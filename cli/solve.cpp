@@ -9,6 +9,7 @@
 
 #include "core/drawing.h"
 #include "core/drawing_svg.h"
+#include "core/facts.h"
 #include "core/number_format.h"
 #include "core/solver.h"
 #include "runtime/float_error.h"
@@ -36,10 +37,14 @@ const char* const kHelp =
     "            tolerance VALUE±TOL or VALUE+-TOL, each quantity also with its bounds\n"
     "            (\"low … high\", with --full two columns, in JSON \"bounds\")\n"
     "  --dms     angles in degrees, minutes, seconds; otherwise decimal degrees\n"
-    "  --full    also every value to 19 significant digits, and area, perimeter,\n"
-    "            the hypotenuse segments p and q, inradius r and circumradius R\n"
-    "  --steps   also how each value was computed: the formula, the values put in,\n"
-    "            the text written; a shown text that is not the true value (from the\n"
+    "  --full    also every value, and area, perimeter, the hypotenuse segments\n"
+    "            p and q, inradius r and circumradius R: the true values of the\n"
+    "            given texts (at 256 bits) correctly rounded to 19 significant digits;\n"
+    "            with --json the solver's own where they differ as \"kept\"\n"
+    "  --steps   also the worked solution (formula, the values put in as shown,\n"
+    "            the result as shown), then the exact log of how each value was\n"
+    "            computed: the formula, the values put in, the text written; a\n"
+    "            shown text that is not the true value (from the\n"
     "            given texts, at 256 bits) correctly rounded is marked with \"!\" and\n"
     "            its difference in units of the last place; a closing check\n"
     "  --json    one JSON object per triangle (with --steps a \"steps\" list)\n"
@@ -135,22 +140,30 @@ std::string JsonString(std::string_view text) {
     return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-struct Extra {
-    const char* name;
-    Extended value;
+// Full precision: the six values and the facts, true values of the given texts correctly
+// rounded to 19 digits, with the kept value of each field whose own differs.
+struct FullValues {
+    FieldMap<std::string> values, kept;  // kept: "" where the same as the true value
+    std::array<std::string, kFactCount> facts;
 };
 
-// Quantities beyond the window, from the legs and the hypotenuse in extended.
-std::array<Extra, 6> Extras(const Outcome& o) {
-    const FieldMap<Extended>& v = o.result.Values();
-    const TriangleFacts f = FactsOf(v[Field::A], v[Field::B], v[Field::C]);
-    return {{{"area", f.area}, {"perimeter", f.perimeter}, {"p", f.p}, {"q", f.q}, {"r", f.r}, {"R", f.R}}};
-}
-
-// 19 significant digits of a value: the true value's for a pair beyond the fields, else the
-// extended value's.
-std::string Significant(const Outcome& o, Quantity quantity, Extended value) {
-    return o.anyPair ? o.triangle->General(quantity) : SignificantText(value);
+FullValues FullOf(const Outcome& o) {
+    FullValues full;
+    if (o.anyPair) {  // the any-two solver's texts are true values already
+        for (Field f : kFields) full.values[f] = o.triangle->General(QuantityOfField(f));
+        for (Fact f : kFacts) full.facts[static_cast<std::size_t>(f)] = o.triangle->General(*QuantityNamed(NameOf(f)));
+        return full;
+    }
+    const std::optional<TrueTriangle> truth = TruthOf(o.result);
+    const TrueTriangle* t = truth ? &*truth : nullptr;
+    const FieldMap<Extended>& kept = o.result.Values();
+    for (Field f : kFields) {
+        full.values[f] = ValueText(t, kept, f, kFullDigits);
+        const std::string own = FormatSignificant(kept[f]);
+        if (own != full.values[f]) full.kept[f] = own;
+    }
+    for (Fact f : kFacts) full.facts[static_cast<std::size_t>(f)] = FactText(t, kept, f, kFullDigits);
+    return full;
 }
 
 }  // namespace
@@ -289,31 +302,33 @@ std::string RefusalText(const Outcome& outcome) {
 std::string StepsText(const Outcome& outcome) {
     if (outcome.anyPair) return AnyPairStepsText(outcome);
     if (!outcome.steps) return {};
-    return (outcome.kind == Outcome::Kind::Solved ? "\nSteps\n" : "Steps\n") + ReportText(*outcome.steps) +
-           BoundsStepsText(outcome);
+    // The worked solution first, as the Steps window opens on it; then the exact log.
+    return (outcome.kind == Outcome::Kind::Solved ? "\nSolution\n" : "Solution\n") + SolutionText(*outcome.steps) +
+           "\nSteps\n" + ReportText(*outcome.steps) + BoundsStepsText(outcome);
 }
 
 std::string TextLines(const Outcome& o, bool full) {
     std::string out;
     if (o.kind != Outcome::Kind::Solved) return out;  // a refusal or a fault has no values
+    const FullValues values = full ? FullOf(o) : FullValues{};
     for (Field f : kFields) {
         out += NameOf(f);
         out += '\t';
         out += o.result.texts[f];
         if (full) {
             out += '\t';
-            out += Significant(o, QuantityOfField(f), o.result.Values()[f]);
+            out += values.values[f];
         }
         out += BoundsColumns(o, QuantityOfField(f), full);
         out += '\n';
     }
     if (full || o.bounds) {
-        for (const Extra& e : Extras(o)) {
-            const Quantity q = *QuantityNamed(e.name);
-            out += e.name;
+        for (Fact f : kFacts) {
+            const Quantity q = *QuantityNamed(NameOf(f));
+            out += NameOf(f);
             if (full) {
                 out += '\t';
-                out += Significant(o, q, e.value);
+                out += values.facts[static_cast<std::size_t>(f)];
             }
             out += BoundsColumns(o, q, full);
             out += '\n';
@@ -344,8 +359,9 @@ std::string BatchLine(const Outcome& o, bool full) {
                 out += o.result.texts[f];
             }
             if (full) {
-                for (Field f : kFields) out += '\t' + Significant(o, QuantityOfField(f), o.result.Values()[f]);
-                for (const Extra& e : Extras(o)) out += '\t' + Significant(o, *QuantityNamed(e.name), e.value);
+                const FullValues values = FullOf(o);
+                for (Field f : kFields) out += '\t' + values.values[f];
+                for (const std::string& fact : values.facts) out += '\t' + fact;
             }
             out += BatchBounds(o);
             break;
@@ -427,13 +443,21 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
                        "\":" + JsonString(o.result.texts[f]);
             out += '}';
             if (full) {
+                const FullValues values = FullOf(o);
                 out += ",\"values\":{";
                 for (Field f : kFields)
                     out += std::string(f != Field::A ? "," : "") + "\"" + std::string(NameOf(f)) +
-                           "\":" + Significant(o, QuantityOfField(f), o.result.Values()[f]);
-                for (const Extra& e : Extras(o))
-                    out += std::string(",\"") + e.name + "\":" + Significant(o, *QuantityNamed(e.name), e.value);
+                           "\":" + values.values[f];
+                for (Fact f : kFacts)
+                    out += ",\"" + std::string(NameOf(f)) + "\":" + values.facts[static_cast<std::size_t>(f)];
                 out += '}';
+                // The values the solver kept, where they are not the true ones.
+                std::string kept;
+                for (Field f : kFields)
+                    if (!values.kept[f].empty())
+                        kept += std::string(kept.empty() ? "" : ",") + "\"" + std::string(NameOf(f)) +
+                                "\":" + values.kept[f];
+                if (!kept.empty()) out += ",\"kept\":{" + kept + "}";
             }
             out += JsonBounds(o);
             if (o.anyPair) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
+#include "core/facts.h"
 #include "core/number_format.h"
 #include "core/solver.h"
-#include "runtime/number_text.h"
 #include "runtime/utf8.h"
 
 namespace trigolo {
@@ -20,7 +21,8 @@ constexpr double kGap = 5;                 // between a label and what it names
 constexpr double kMargin = 12;
 
 // The style: on white in every theme, as the triangle picture is.
-constexpr DrawPen kSidePen{0x1f2a7a, 2}, kHeightPen{0xb02020, 1.5, 6, 4}, kMarkPen{0x404040, 1}, kArcPen{0x1b7a3a, 1.5};
+constexpr DrawPen kSidePen{0x1f2a7a, 2}, kHeightPen{0xb02020, 1.5, 6, 4}, kMarkPen{0x404040, 1}, kArcPen{0x1b7a3a, 1.5},
+    kLeaderPen{0x606060, 0.75};  // a thin grey line from a label to what it names
 constexpr unsigned kTextColor = 0x101010, kGivenColor = 0xa00000, kNameColor = 0x606060;
 
 #include "core/label_metrics.inc"
@@ -63,6 +65,36 @@ bool Crosses(DrawPoint p, DrawPoint q, const Box& b) {
     return true;
 }
 
+// The shortest distance between a point and a segment, and the point of the segment nearest.
+DrawPoint Nearest(DrawPoint p, DrawPoint s0, DrawPoint s1) {
+    const DrawPoint d = s1 - s0;
+    const double n = d.x * d.x + d.y * d.y;
+    const double t = n > 0 ? std::clamp(((p.x - s0.x) * d.x + (p.y - s0.y) * d.y) / n, 0.0, 1.0) : 0.0;
+    return s0 + d * t;
+}
+// The point of a box nearest to p.
+DrawPoint Nearest(DrawPoint p, const Box& b) {
+    return {std::clamp(p.x, b.left, b.right), std::clamp(p.y, b.top, b.bottom)};
+}
+// The shortest distance between a box and a segment, and the two points that have it.
+struct Gap {
+    double distance;
+    DrawPoint onBox, onSegment;
+};
+Gap GapBetween(const Box& b, DrawPoint s0, DrawPoint s1) {
+    if (Crosses(s0, s1, b)) return {0, s0, s0};
+    Gap best{std::numeric_limits<double>::max(), {}, {}};
+    const auto consider = [&](DrawPoint onBox, DrawPoint onSegment) {
+        if (const double d = Length(onBox - onSegment); d < best.distance) best = {d, onBox, onSegment};
+    };
+    // Either the segment's end nearest the box, or a corner of the box nearest the segment.
+    for (DrawPoint end : {s0, s1}) consider(Nearest(end, b), end);
+    for (DrawPoint corner : {DrawPoint{b.left, b.top}, DrawPoint{b.right, b.top}, DrawPoint{b.left, b.bottom},
+                             DrawPoint{b.right, b.bottom}})
+        consider(corner, Nearest(corner, s0, s1));
+    return best;
+}
+
 class Layout {
 public:
     explicit Layout(TriangleDrawing& drawing) : d_(drawing) {}
@@ -85,19 +117,39 @@ public:
         DrawPoint at, away, along;
     };
 
+    // What a label names: a side, the height, a segment of c, or (from == to) a point.
+    struct Target {
+        DrawPoint from, to;
+    };
+
     // Places a label at the first free spot near `first`; with a `second`, only close to the
-    // first, then near the second, then further from the first.
-    void Place(DrawLabel label, Spot first, std::optional<Spot> second = std::nullopt) {
+    // first, then near the second, then further from the first. A label that ends up farther
+    // than kLabelNear from its target is joined to it by a leader line, which crosses no label;
+    // the labels placed later keep clear of it.
+    void Place(DrawLabel label, Target target, Spot first, std::optional<Spot> second = std::nullopt) {
         label.width = LabelTextWidth(label.text);
         label.height = kLabelLineHeight;
         DrawLabel candidate = label;
+        std::optional<DrawSegment> leader;
+        const auto fits = [&] {
+            if (!Free(candidate)) return false;
+            const Gap gap = GapBetween(BoxOf(candidate, 0), target.from, target.to);
+            leader.reset();
+            if (gap.distance <= kLabelNear) return true;
+            // From what it names up to a pixel short of the label's box.
+            const DrawPoint end = gap.onBox + Unit(gap.onSegment - gap.onBox) * 1.0;
+            leader = DrawSegment{gap.onSegment, end, DrawSegment::Style::Leader, kLeaderPen};
+            for (const DrawLabel& other : d_.labels)
+                if (Crosses(leader->from, leader->to, BoxOf(other, 1))) return false;
+            return true;
+        };
         const auto tryRings = [&](const Spot& spot, int from, int to) {
             const DrawPoint away = Unit(spot.away), along = Unit(spot.along);
             const double clear = std::abs(away.x) * label.width / 2 + std::abs(away.y) * label.height / 2 + kGap;
             for (int ring = from; ring < to; ++ring)
                 for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
                     candidate.centre = spot.at + away * (clear + ring * 8.0) + along * (shift * 12.0);
-                    if (Free(candidate)) return true;
+                    if (fits()) return true;
                 }
             return false;
         };
@@ -107,6 +159,10 @@ public:
             tryRings(first, 0, 24);
         }
         d_.labels.push_back(candidate);  // where no spot was free: the farthest tried, outside everything
+        if (leader) {
+            d_.segments.push_back(*leader);
+            AddObstacle(leader->from, leader->to);
+        }
     }
 
 private:
@@ -116,15 +172,14 @@ private:
 
 }  // namespace
 
-TriangleFacts FactsOf(Extended a, Extended b, Extended c) {
-    return {a * b / 2, a + b + c, a * a / c, b * b / c, (a + b - c) / 2, c / 2};
-}
-
 DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown) {
     DrawingInput input;
     input.values = result.Values();
     input.texts = shown ? *shown : result.texts;
     for (const GivenValue& g : result.givens) input.given[g.field] = true;
+    const std::optional<TrueTriangle> truth = TruthOf(result);
+    for (Fact f : kFacts)
+        input.facts[static_cast<std::size_t>(f)] = FactLine(truth ? &*truth : nullptr, input.values, f);
     return input;
 }
 
@@ -159,13 +214,13 @@ TriangleDrawing DrawTriangle(const DrawingInput& in) {
     const auto width = LabelTextWidth;
     TriangleDrawing d;
     const auto& v = in.values;
-    const Extended a = v[Field::A], b = v[Field::B], c = v[Field::C], h = v[Field::H];
-    const TriangleFacts facts = FactsOf(a, b, c);
+    const Extended b = v[Field::B], c = v[Field::C], h = v[Field::H];
+    const Extended q = b * b / c;
 
     // A at the origin, B along the hypotenuse, C above the height's foot; lengths too short
     // to see are drawn at a minimum and the drawing says it is not to scale.
     const double scale = kHypotenusePixels / static_cast<double>(c);
-    double foot = static_cast<double>(facts.q) * scale, height = static_cast<double>(h) * scale;
+    double foot = static_cast<double>(q) * scale, height = static_cast<double>(h) * scale;
     if (height < kMinPixels) height = kMinPixels, d.toScale = false;
     if (foot < kMinPixels) foot = kMinPixels, d.toScale = false;
     if (kHypotenusePixels - foot < kMinPixels) foot = kHypotenusePixels - kMinPixels, d.toScale = false;
@@ -216,36 +271,41 @@ TriangleDrawing DrawTriangle(const DrawingInput& in) {
     const DrawPoint middle = (A + B + C) * (1.0 / 3);
     // Corners: beyond each vertex, away from the triangle.
     for (const auto& [name, at] : {std::pair{"A", A}, std::pair{"B", B}, std::pair{"C", C}})
-        layout.Place({name, {}, 0, 0, R::Vertex, false, 0, false},
+        layout.Place({name, {}, 0, 0, R::Vertex, false, 0, false}, {at, at},
                      {at, at - middle, {at.y - middle.y, middle.x - at.x}});
     const auto value = [&](Field field) {
-        return DrawLabel{
-            std::string(SymbolOf(field)) + " = " + in.texts[field], {}, 0, 0, R::Value, in.given[field], 0, false};
+        // A decimal angle says it is one; degrees, minutes and seconds carry their sign already.
+        std::string text = in.texts[field];
+        if (IsAngle(field) && text.find("°") == std::string::npos) {
+            while (text.ends_with(' ')) text.pop_back();  // a mask's empty places
+            text += "°";
+        }
+        return DrawLabel{std::string(SymbolOf(field)) + " = " + text, {}, 0, 0, R::Value, in.given[field], 0, false};
     };
     // The segments p and q of the hypotenuse, close to it on the side away from C.
     const DrawPoint outOfC = Unit(F - C), alongC = Unit(B - A);
-    layout.Place({"q", {}, 0, 0, R::Segment, false, 0, false}, {(A + F) * 0.5, outOfC, alongC});
-    layout.Place({"p", {}, 0, 0, R::Segment, false, 0, false}, {(F + B) * 0.5, outOfC, alongC});
+    layout.Place({"q", {}, 0, 0, R::Segment, false, 0, false}, {A, F}, {(A + F) * 0.5, outOfC, alongC});
+    layout.Place({"p", {}, 0, 0, R::Segment, false, 0, false}, {F, B}, {(F + B) * 0.5, outOfC, alongC});
     // The sides, each outside the triangle off its middle.
     const auto side = [&](Field field, DrawPoint p, DrawPoint q) {
         const DrawPoint mid = (p + q) * 0.5, along = Unit(q - p);
         DrawPoint normal{along.y, -along.x};
         if ((normal.x * (middle.x - mid.x) + normal.y * (middle.y - mid.y)) > 0) normal = normal * -1;
-        layout.Place(value(field), {mid, normal, along});
+        layout.Place(value(field), {p, q}, {mid, normal, along});
     };
     side(Field::C, A, B);
     side(Field::A, B, C);  // a is opposite A
     side(Field::B, C, A);
     // The height beside its middle, on the side of the longer segment of c.
     const DrawPoint towardLonger = Length(B - F) >= Length(A - F) ? Unit(B - A) : Unit(A - B);
-    layout.Place(value(Field::H), {(C + F) * 0.5, towardLonger, Unit(C - F)});
+    layout.Place(value(Field::H), {C, F}, {(C + F) * 0.5, towardLonger, Unit(C - F)});
     // The angles inside their corners, along the bisector beyond the arc; where the corner
     // has no room close by, beside the vertex outside, not far inside the triangle.
     const auto angle = [&](Field field, const DrawArc& r) {
         const double mid = (r.startDegrees + r.spanDegrees / 2) * std::numbers::pi / 180;
         const DrawPoint bisector{std::cos(mid), -std::sin(mid)}, across{bisector.y, -bisector.x};
-        layout.Place(value(field), {r.centre + bisector * r.radius, bisector, across},
-                     Layout::Spot{r.centre, bisector * -1, across});
+        layout.Place(value(field), {r.centre, r.centre + bisector * r.radius},
+                     {r.centre + bisector * r.radius, bisector, across}, Layout::Spot{r.centre, bisector * -1, across});
     };
     angle(Field::Alpha, d.arcs[0]);
     angle(Field::Beta, d.arcs[1]);
@@ -266,8 +326,10 @@ TriangleDrawing DrawTriangle(const DrawingInput& in) {
     d.height = std::ceil(bottom - top + 2 * kMargin);
 
     // The facts below, in three columns of two rows.
-    d.facts = {"area = " + FactText(facts.area),           "r = " + FactText(facts.r), "p = " + FactText(facts.p),
-               "perimeter = " + FactText(facts.perimeter), "R = " + FactText(facts.R), "q = " + FactText(facts.q)};
+    for (Fact f : {Fact::Area, Fact::Inradius, Fact::P, Fact::Perimeter, Fact::Circumradius, Fact::Q}) {
+        const std::string& text = in.facts[static_cast<std::size_t>(f)];
+        d.facts.push_back(text.empty() ? FactLine(nullptr, v, f) : text);
+    }
     double column = 0;
     for (const std::string& fact : d.facts) column = std::max(column, width(fact) + 3 * kGap);
     d.width = std::max(d.width, 3 * column + 2 * kMargin);

@@ -12,12 +12,6 @@
 
 namespace trigolo {
 
-// Quantities beyond the window's six, from the legs and the hypotenuse in extended.
-struct TriangleFacts {
-    Extended area = 0, perimeter = 0, p = 0, q = 0, r = 0, R = 0;
-};
-TriangleFacts FactsOf(Extended a, Extended b, Extended c);
-
 struct DrawPoint {
     double x = 0, y = 0;
 };
@@ -30,7 +24,8 @@ struct DrawPen {
 };
 
 struct DrawSegment {
-    enum class Style { Side, Height, Mark };  // a side, the dashed height, a right-angle mark
+    // a side, the dashed height, a right-angle mark, a thin line from a label to what it names
+    enum class Style { Side, Height, Mark, Leader };
     DrawPoint from, to;
     Style style = Style::Side;
     DrawPen pen;
@@ -61,22 +56,24 @@ struct TriangleDrawing {
     std::vector<DrawSegment> segments;
     std::vector<DrawArc> arcs;
     std::vector<DrawLabel> labels;
-    std::vector<std::string> facts;  // "area = 6.0000", …: also labels (Fact) below the picture
+    std::vector<std::string> facts;  // "area = 6", …: also labels (Fact) below the picture
     bool toScale = true;             // false: a side too short to see was drawn longer
     std::string description;         // the values in words, for screen readers
 };
 
 struct DrawingInput {
     FieldMap<Extended> values{};
-    FieldMap<std::string> texts;   // what the fields show
-    FieldMap<bool> given{};        // the two given values
+    FieldMap<std::string> texts;  // what the fields show
+    FieldMap<bool> given{};       // the two given values
+    // "area = 6", … by Fact, from the true triangle; empty: from the values
+    std::array<std::string, kFactCount> facts;
     bool rightAngleRight = true;   // the picture's orientation: the right angle to the right
     bool hypotenuseBottom = true;  //   of the hypotenuse's middle, the hypotenuse at the bottom
 };
 
 struct SolveResult;
-// The drawing's input from a solved Calculate; shown: what the fields show (a mask may cut
-// what was written), or none for the texts written.
+// The drawing's input from a solved Calculate, its facts true values; shown: what the fields
+// show (a mask may cut what was written), or none for the texts written.
 DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown = nullptr);
 
 // The labels' font, size and line height, shared by both renderers.
@@ -85,6 +82,9 @@ inline constexpr double kLabelPixels = 14, kLabelLineHeight = 18;
 // A label's width in pixels: the font's own advance widths (bold, so every label has room
 // for either weight), from a table made from the font file, the same for both renderers.
 double LabelTextWidth(const std::string& text);
+
+// A label farther than this from what it names is joined to it by a leader line.
+inline constexpr double kLabelNear = 24;
 
 // Lays the triangle out. The values must be a solved triangle (positive, finite).
 TriangleDrawing DrawTriangle(const DrawingInput& input);

@@ -48,6 +48,18 @@ constexpr std::optional<Field> FieldNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The quantities beyond the six fields: area, perimeter, the hypotenuse's segments p (beside B)
+// and q (beside A), the inradius r and the circumradius R.
+enum class Fact : unsigned char { Area, Perimeter, P, Q, Inradius, Circumradius };
+inline constexpr std::size_t kFactCount = 6;
+inline constexpr std::array<Fact, kFactCount> kFacts = {Fact::Area, Fact::Perimeter, Fact::P,
+                                                        Fact::Q,    Fact::Inradius,  Fact::Circumradius};
+// As --full, JSON, Copy all and the drawing name it: "area" … "R".
+constexpr std::string_view NameOf(Fact f) {
+    constexpr std::array<std::string_view, kFactCount> kNames = {"area", "perimeter", "p", "q", "r", "R"};
+    return kNames[static_cast<std::size_t>(f)];
+}
+
 // One T per field.
 template <class T>
 class FieldMap {

@@ -31,8 +31,6 @@ std::string JsonNumberText(long double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string FactText(Extended value) { return FormatFloat(Info(Field::A).pattern, value); }
-
 std::string UnitsText(double units) {
     char buffer[32];
     const bool small = std::fabs(units) < 1000;

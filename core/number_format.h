@@ -1,7 +1,8 @@
 #pragma once
-// Every number text the program writes, in one place: a computed field's text, the 19-digit
-// values, JSON numbers, units of the last place, residuals and the drawing's facts. All are
-// locale-free (runtime/number_text); degrees, minutes and seconds come from angle_text.
+// Every number text the program writes from an extended value, in one place: a computed
+// field's text, the 19-digit values, JSON numbers, units of the last place and residuals. All
+// are locale-free (runtime/number_text); degrees, minutes and seconds come from angle_text;
+// true values and the facts come from core/facts.h.
 #include <string>
 
 #include "core/fields.h"
@@ -19,9 +20,6 @@ std::string SignificantText(Extended value);
 
 // A JSON number: the shortest text that reads back; null for no finite number.
 std::string JsonNumberText(long double value);
-
-// A length with four decimals, as the drawing's facts show it.
-std::string FactText(Extended value);
 
 // A number of units of the last place as the steps write it ("+2.0", "-0.6", "+3.1e+05").
 std::string UnitsText(double units);

@@ -14,15 +14,21 @@ constexpr std::array<std::string_view, 8> kSymbols = {
     SymbolOf(Field::A),     SymbolOf(Field::B),   SymbolOf(Field::C), SymbolOf(Field::H), "p", "q",
     SymbolOf(Field::Alpha), SymbolOf(Field::Beta)};
 
-std::size_t SlotOf(std::string_view symbol) {
+bool IsAngle(std::string_view quantity) { return quantity == "α" || quantity == "β"; }
+
+}  // namespace
+
+std::size_t OperandSlot(std::string_view symbol) {
     for (std::size_t i = 0; i < kSymbols.size(); ++i)
         if (kSymbols[i] == symbol) return i;
     return kSymbols.size();
 }
 
-bool IsAngle(std::string_view quantity) { return quantity == "α" || quantity == "β"; }
-
-}  // namespace
+std::string GivenOperandText(Field field, const std::string& text, bool decimalNotation) {
+    if (!IsAngle(field)) return WithoutBlanks(text);
+    if (decimalNotation) return WithoutBlanks(DecimalAngleNumber(text)) + "°";
+    return text;  // degrees, minutes, seconds and hundredths as shown
+}
 
 void StepLog::Start(bool decimalNotation) {
     *this = StepLog{};
@@ -33,17 +39,14 @@ void StepLog::Start(bool decimalNotation) {
 void StepLog::Given(const GivenValue& given) {
     const Field field = given.field;
     givenText_[field] = given.text;
-    std::string text;
-    if (!given.fromText) text = ValueText(SymbolOf(field), given.value);
-    else if (!IsAngle(field)) text = WithoutBlanks(given.text);
-    else if (decimal_) text = WithoutBlanks(DecimalAngleNumber(given.text)) + "°";
-    else text = given.text;  // degrees, minutes, seconds and hundredths as shown
-    SetOperand(SymbolOf(field), std::move(text));
+    SetOperand(SymbolOf(field), given.fromText ? GivenOperandText(field, given.text, decimal_)
+                                               : ValueText(SymbolOf(field), given.value));
 }
 
 void StepLog::Begin(std::string_view quantity, std::string_view formula) {
     SolverStep step;
     step.quantity = quantity;
+    step.pattern = formula;
     step.formula = Substitute(formula, true);
     step.substituted = Substitute(formula, false);
     steps_.push_back(std::move(step));
@@ -122,11 +125,15 @@ std::string StepLog::ValueText(std::string_view quantity, Extended value) const 
 }
 
 void StepLog::SetOperand(std::string_view quantity, std::string text) {
-    const std::size_t slot = SlotOf(quantity);
+    const std::size_t slot = OperandSlot(quantity);
     if (slot < operand_.size()) operand_[slot] = std::move(text);
 }
 
 std::string StepLog::Substitute(std::string_view formula, bool symbols) const {
+    return SubstituteOperands(formula, operand_, symbols);
+}
+
+std::string SubstituteOperands(std::string_view formula, const Operands& values, bool symbols) {
     std::string out;
     for (std::size_t i = 0; i < formula.size(); ++i) {
         const std::size_t close = formula[i] == '{' ? formula.find('}', i) : std::string_view::npos;
@@ -136,16 +143,16 @@ std::string StepLog::Substitute(std::string_view formula, bool symbols) const {
         }
         const std::string_view name = formula.substr(i + 1, close - i - 1);
         i = close;
-        const std::size_t slot = SlotOf(name);
-        if (slot >= operand_.size()) {  // not a symbol: the text as it stands
+        const std::size_t slot = OperandSlot(name);
+        if (slot >= values.size()) {  // not a symbol: the text as it stands
             out += formula.substr(i - name.size() - 1, name.size() + 2);
             continue;
         }
-        if (symbols || operand_[slot].empty()) {
+        if (symbols || values[slot].empty()) {
             out += name;
             continue;
         }
-        const std::string& value = operand_[slot];
+        const std::string& value = values[slot];
         // An exponent or a sign is bracketed, so "²" and "·" bind to the whole number.
         const bool bracket = value.find_first_of("e-") != std::string::npos;
         out += bracket ? "(" + value + ")" : value;

@@ -26,6 +26,7 @@ struct SolverStep {
     };
     Kind kind = Kind::Computed;
     std::string quantity;        // "c", "q", "α" …
+    std::string pattern;         // the formula with its operands in braces: "√({a}² + {b}²)"
     std::string formula;         // "√(a² + b²)"; for a refusal the condition "a ≥ c"
     std::string substituted;     // "√(3² + 4²)": the values used, as the solver had them
     std::string value;           // the result at 19 significant digits ("5")
@@ -35,6 +36,18 @@ struct SolverStep {
     std::string message;         // a refusal's message or a fault's text
     std::string reason;          // a refusal's reason in English, with the values
 };
+
+// The values a formula's operands stand for, by symbol: a b c h p q α β; "" for none.
+inline constexpr std::size_t kOperandCount = 8;
+using Operands = std::array<std::string, kOperandCount>;
+// An operand's slot by its symbol; kOperandCount for no operand.
+std::size_t OperandSlot(std::string_view symbol);
+// A formula with its operands in braces, written with the values (in brackets where they
+// carry an exponent or a sign), or with their symbols where `symbols` is set or a value is "".
+std::string SubstituteOperands(std::string_view formula, const Operands& values, bool symbols = false);
+// A given field's text as a formula puts it in: a length's digits, a decimal angle's with "°",
+// degrees, minutes and seconds as shown.
+std::string GivenOperandText(Field field, const std::string& text, bool decimalNotation);
 
 class StepLog {
 public:
@@ -76,7 +89,7 @@ private:
     void SetOperand(std::string_view quantity, std::string text);
 
     std::vector<SolverStep> steps_;
-    std::array<std::string, 8> operand_;  // by symbol slot: a b c h p q α β
+    Operands operand_;
     FieldMap<std::string> givenText_;
     std::int32_t pairCode_ = 0;
     bool decimal_ = true, pending_ = false, solved_ = false, started_ = false;

@@ -1,6 +1,8 @@
 #include "core/steps_report.h"
 
+#include "core/facts.h"
 #include "core/messages.h"
+#include "core/number_format.h"
 #include "core/solver.h"
 #include "core/truth.h"
 #include "runtime/number_text.h"
@@ -30,6 +32,8 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
         if (!report.given.empty()) report.given += ", ";
         report.given += FieldName(field) + " = \"" + given[field] + "\"";
     }
+    report.givenTexts = given;
+    report.decimalNotation = log.DecimalNotation();
     report.solved = log.Solved();
     if (report.solved && log.PairCode() == 43)
         report.note =
@@ -41,7 +45,7 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
     report.truthKnown = report.truth != nullptr;
     const TrueTriangle* truth = report.truth.get();
     for (const SolverStep& step : log.Steps()) {
-        ReportStep line{step, {}, {}, std::nullopt};
+        ReportStep line{step, {}, {}, std::nullopt, {}};
         if (step.field && !step.shown.empty()) {
             const std::string shows = WithoutBlanks(displayed[*step.field]);
             if (!shows.empty() && shows != step.shown) line.kept = step.shown, line.step.shown = shows;
@@ -49,6 +53,10 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
         if (truth && step.field && !step.shown.empty()) {
             line.trueValue = truth->Text(*step.field);
             line.offUnits = truth->OffUnits(*step.field, line.step.shown, log.DecimalNotation());
+            std::string kept = step.value;
+            if (kept.ends_with("°")) kept.resize(kept.size() - std::string_view("°").size());
+            if (const std::string full = truth->Text(*step.field, kFullDigits); !kept.empty() && kept != full)
+                line.trueFull = full;
         }
         report.steps.push_back(std::move(line));
     }
@@ -107,6 +115,7 @@ std::string ReportText(const StepsReport& report) {
         if (line.offUnits)
             out += "  ! not the true value " + line.trueValue + " rounded: off by " + UnitsText(*line.offUnits) +
                    " units of the last place\n";
+        if (!line.trueFull.empty()) out += "  kept as computed; the true value is " + line.trueFull + "\n";
     }
     if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
     if (!report.note.empty()) out += report.note + "\n";
@@ -124,6 +133,76 @@ std::string ReportText(const StepsReport& report) {
         out += report.truthKnown
                    ? "True values: every shown text not marked with ! is the true value correctly rounded.\n"
                    : "True values: the given texts are no exact decimals; nothing compared.\n";
+    }
+    return out;
+}
+
+namespace {
+
+// A decimal text without its trailing zeros ("5.0000" is "5"), to be compared with a true value.
+std::string Trimmed(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string SolutionText(const StepsReport& report) {
+    std::string out = "Given: ";
+    Operands shown;  // each quantity as the solution has written it so far
+    bool first = true;
+    for (Field f : kFields) {
+        if (report.givenTexts[f].empty()) continue;
+        const std::string text = GivenOperandText(f, report.givenTexts[f], report.decimalNotation);
+        out += (first ? "" : ", ") + FieldName(f) + " = " + text;
+        shown[OperandSlot(SymbolOf(f))] = text;
+        first = false;
+    }
+    out += first ? "nothing that reads\n" : "\n";
+    const TrueTriangle* truth = report.truth.get();
+    for (const ReportStep& line : report.steps) {
+        const SolverStep& s = line.step;
+        switch (s.kind) {
+            case SolverStep::Kind::Refusal:
+                out += "No such triangle: " + s.formula + " (" + s.substituted + ")\n  \"" + OneLine(s.message) +
+                       "\"\n  " + s.reason + "\n";
+                continue;
+            case SolverStep::Kind::Fault: out += "Arithmetic error: \"" + OneLine(s.message) + "\"\n"; continue;
+            case SolverStep::Kind::Search:
+            case SolverStep::Kind::Computed: break;
+        }
+        if (s.value.empty()) continue;  // a search that could not agree: the formula follows
+        // The result as its field shows it; p and q, which no field shows, as facts are shown.
+        std::string result, exact;
+        if (s.field && !s.shown.empty()) {
+            const std::string text = WithoutBlanks(s.shown);
+            const bool decimal = !IsAngle(*s.field) || report.decimalNotation;
+            result = IsAngle(*s.field) && decimal ? text + "°" : s.shown;
+            if (truth && decimal) exact = Trimmed(text) == truth->Text(*s.field) ? "=" : "≈";
+        } else {
+            const Fact fact = s.quantity == "p" ? Fact::P : Fact::Q;
+            result = truth ? truth->Text(fact, kFactDigits) : FormatSignificant(s.number, kFactDigits);
+            if (truth) exact = result == truth->Text(fact, kFullDigits) ? "=" : "≈";
+        }
+        if (exact.empty()) exact = "≈";
+        out += s.quantity;
+        if (s.kind == SolverStep::Kind::Computed)
+            out.append(" = ").append(s.formula).append(" = ").append(SubstituteOperands(s.pattern, shown));
+        out.append(" ").append(exact).append(" ").append(result);
+        if (s.kind == SolverStep::Kind::Search) out += "   (found step by step: the longer leg for which c and h fit)";
+        out += "\n";
+        if (const std::size_t slot = OperandSlot(s.quantity); slot < shown.size()) shown[slot] = result;
+    }
+    if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
+    if (!report.note.empty()) out += report.note + "\n";
+    if (report.solved && truth) {
+        out += "So: ";
+        for (Fact f : {Fact::Area, Fact::Perimeter, Fact::Inradius, Fact::Circumradius})
+            out +=
+                std::string(f == Fact::Area ? "" : ", ") + std::string(NameOf(f)) + " = " + truth->Text(f, kFactDigits);
+        out += "\n";
     }
     return out;
 }

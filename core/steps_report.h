@@ -21,10 +21,13 @@ struct ReportStep {
     std::string kept;                // the text written, where the field shows it cut; "" else
     std::string trueValue;           // for a written length or angle: the true value, 25 digits
     std::optional<double> offUnits;  // its text is not the true value rounded: shown − true
+    std::string trueFull;            // the true value at 19 digits, where the value kept is not it
 };
 
 struct StepsReport {
-    std::string given;  // "a = 3, b = 4"
+    std::string given;                 // "a = \"3\", b = \"4\""
+    FieldMap<std::string> givenTexts;  // as typed; "" where not given
+    bool decimalNotation = true;       // the angles' notation at the Calculate
     std::vector<ReportStep> steps;
     bool solved = false;
     bool truthKnown = false;                    // the true triangle could be computed from the given texts
@@ -52,7 +55,13 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
 // checked against the report's true triangle.
 void AddConversion(StepsReport& report, Field field, const std::string& from, const std::string& to, bool decimalAfter);
 
-// The report as lines ending in "\n".
+// The report as lines ending in "\n": the exact log.
 std::string ReportText(const StepsReport& report);
+
+// The worked solution as a textbook writes it, lines ending in "\n": the given values, then
+// per step the formula, the values put in as the fields show them, and the result as its
+// field shows it ("=" where that is the true value, "≈" where rounded); a refusal's rule and
+// message; the facts. c = √(a² + b²) = √(3² + 4²) = 5.0000
+std::string SolutionText(const StepsReport& report);
 
 }  // namespace trigolo

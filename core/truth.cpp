@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -231,17 +230,39 @@ std::optional<TrueTriangle> TrueTriangle::From(std::int32_t pairCode, const Fiel
     return TrueTriangle(std::move(values));
 }
 
-std::string TrueTriangle::Text(Field field, int digits) const {
-    char* text = nullptr;
-    if (mpfr_asprintf(&text, "%.*Rg", digits, values_->v[field].get()) < 0) return {};
-    std::string out(text);
+namespace {
+
+// A value correctly rounded to `digits` significant digits, in the program's number form.
+std::string SignificantOf(const Big& value, int digits) {
+    if (!mpfr_number_p(value.get())) return {};
+    mpfr_exp_t exponent = 0;
+    char* text = mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(digits), value.get(), MPFR_RNDN);
+    if (text == nullptr) return {};
+    std::string_view d(text);
+    const bool negative = d.starts_with('-');
+    if (negative) d.remove_prefix(1);
+    // mpfr_get_str writes 0.d1d2… × 10^exponent: the first digit's power of ten is one less.
+    std::string out = SignificantText(negative, d, mpfr_zero_p(value.get()) ? 0 : static_cast<long>(exponent) - 1);
     mpfr_free_str(text);
-    // MPFR writes the C library's decimal point, which the window's locale may have made ","
-    // or another sign: the program's numbers have ".".
-    const std::string_view point = std::localeconv()->decimal_point;
-    if (const std::size_t at = out.find(point); point != "." && !point.empty() && at != std::string::npos)
-        out = out.substr(0, at) + "." + out.substr(at + point.size());
     return out;
+}
+
+}  // namespace
+
+std::string TrueTriangle::Text(Field field, int digits) const { return SignificantOf(values_->v[field], digits); }
+
+std::string TrueTriangle::Text(Fact fact, int digits) const {
+    const FieldMap<Big>& v = values_->v;
+    const Big &a = v[Field::A], &b = v[Field::B], &c = v[Field::C];
+    switch (fact) {
+        case Fact::Area: return SignificantOf(a * b / Whole(2), digits);
+        case Fact::Perimeter: return SignificantOf(a + b + c, digits);
+        case Fact::P: return SignificantOf(a * a / c, digits);
+        case Fact::Q: return SignificantOf(b * b / c, digits);
+        case Fact::Inradius: return SignificantOf(a * b / (a + b + c), digits);  // (a + b − c) / 2, not cancelling
+        case Fact::Circumradius: return SignificantOf(c / Whole(2), digits);
+    }
+    return {};
 }
 
 std::string TrueTriangle::DmsText(Field field) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The true triangle beside the shown one: the six quantities from the two given texts read as
-// exact decimals, through the case's mathematics in a form that does not cancel, at 256 bits.
+// exact decimals, through the case's mathematics in a form that does not cancel, at 256 bits,
+// and the facts (area, perimeter, p, q, r, R) from them.
 // It tells which shown texts are not the true value correctly rounded, and by how much.
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,11 @@ public:
     TrueTriangle& operator=(TrueTriangle&&) noexcept;
     ~TrueTriangle();
 
-    // A field's true value to the given number of significant digits ("20.661901483").
+    // A field's true value to the given number of significant digits ("20.661901483"),
+    // correctly rounded, in the form FormatSignificant writes.
     std::string Text(Field field, int digits = 25) const;
+    // A fact's true value the same way.
+    std::string Text(Fact fact, int digits) const;
 
     // An angle's true value as degrees, minutes, seconds and hundredths, rounded half away
     // from zero as the fields round ("36°52'11''63").

@@ -174,12 +174,37 @@ std::string Layout(std::string digits, const Pattern& p, bool negative) {
 
 }  // namespace
 
-std::string FormatSignificant(Extended value) {
+std::string FormatSignificant(Extended value, int digits) {
     if (std::isnan(value)) throw FloatError(FloatFault::InvalidOperation);
     if (std::isinf(value)) throw FloatError(FloatFault::Overflow);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 19);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
+}
+
+std::string SignificantText(bool negative, std::string_view digits, long exponent) {
+    std::string d(digits);
+    while (!d.empty() && d.back() == '0') d.pop_back();
+    if (d.empty()) return "0";
+    const auto precision = static_cast<long>(digits.size());
+    std::string out = negative ? "-" : "";
+    const auto size = static_cast<long>(d.size());
+    if (exponent < -4 || exponent >= precision) {  // as printf's %g decides
+        out += d.substr(0, 1);
+        if (size > 1) out += "." + d.substr(1);
+        const long magnitude = exponent < 0 ? -exponent : exponent;
+        out += exponent < 0 ? "e-" : "e+";
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + d;
+    } else if (size <= exponent + 1) {
+        out += d + std::string(static_cast<std::size_t>(exponent + 1 - size), '0');
+    } else {
+        out += d.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+               d.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return out;
 }
 
 std::string FormatFloat(std::string_view pattern, Extended value) {

@@ -15,9 +15,15 @@ namespace trigolo {
 // written, however large. nan raises InvalidOperation, an infinity Overflow.
 std::string FormatFloat(std::string_view pattern, Extended value);
 
-// The value to 19 significant digits, the shortest text that keeps them ("2.5", "1e+20"),
-// "." always; nan raises InvalidOperation, an infinity Overflow.
-std::string FormatSignificant(Extended value);
+// The value to `digits` significant digits (19: all an extended holds), the shortest text
+// that keeps them ("2.5", "1e+20"): plain from 1e-4 up to below 10^digits, else with an
+// exponent ("2.16506e-09"); "." always. nan raises InvalidOperation, an infinity Overflow.
+std::string FormatSignificant(Extended value, int digits = 19);
+
+// The same form for a number given as its significant digits, already rounded ("216506",
+// no point, no sign) and the power of ten of the first one (-9 for 2.16506e-09): for values
+// held beyond extended precision. An empty or all-zero digit string is 0.
+std::string SignificantText(bool negative, std::string_view digits, long exponent);
 
 // Reads blanks, an optional sign, digits with at most one point (at least one digit), an
 // optional exponent (E or e, optional sign, digits), blanks. Rounded to nearest extended.

@@ -7,6 +7,7 @@
 
 #include "core/drawing.h"
 #include "core/drawing_svg.h"
+#include "core/solver.h"
 
 using namespace trigolo;
 
@@ -89,8 +90,8 @@ TEST(Drawing, ScaleOrientationAndTexts) {
     int given = 0;
     for (const DrawLabel& l : d.labels) given += l.given;
     EXPECT_EQ(2, given);
-    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869", "β = 53.130", "area = 6.0000",
-                             "perimeter = 12.0000", "r = 1.0000", "R = 2.5000", "p = 1.8000", "q = 3.2000"}) {
+    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869°", "β = 53.130°", "area = 6",
+                             "perimeter = 12", "r = 1", "R = 2.5", "p = 1.8", "q = 3.2"}) {
         bool found = false;
         for (const DrawLabel& l : d.labels) found = found || l.text == text;
         EXPECT_TRUE(found) << text;
@@ -100,6 +101,66 @@ TEST(Drawing, ScaleOrientationAndTexts) {
     d = DrawTriangle(Input(1, 1000, true, true));
     EXPECT_FALSE(d.toScale);
     EXPECT_NE(std::string::npos, d.description.find("not to scale"));
+}
+
+// Every label sits close to what it names (a side, the height, a segment of c, a vertex, an
+// angle's corner), or a leader line joins the two; for the triangles the window solves.
+TEST(Drawing, LabelsSitByWhatTheyNameOrAreJoinedToIt) {
+    const struct {
+        const char* name;
+        Field f1, f2;
+        const char *t1, *t2;
+    } cases[] = {{"3-4-5", Field::A, Field::B, "3", "4"},
+                 {"thin", Field::A, Field::B, "1", "1000"},
+                 {"tiny", Field::C, Field::Alpha, "0.0001", "30"},
+                 {"huge", Field::A, Field::B, "1000000000", "1"}};
+    for (const auto& c : cases)
+        for (const bool right : {true, false})
+            for (const bool bottom : {true, false}) {
+                SolveInput input;
+                input.marked[c.f1] = input.marked[c.f2] = true;
+                input.texts[c.f1] = c.t1, input.texts[c.f2] = c.t2;
+                const SolveResult solved = Solve(input);
+                ASSERT_TRUE(solved.Solved()) << c.name;
+                DrawingInput in = DrawingInputOf(solved);
+                in.rightAngleRight = right, in.hypotenuseBottom = bottom;
+                const TriangleDrawing d = DrawTriangle(in);
+                const std::string where = std::string(c.name) + (right ? " R" : " L") + (bottom ? "U" : "O");
+                // The corners and the foot of the height, as the drawing's first segments have them.
+                const DrawPoint A = d.segments[0].from, B = d.segments[0].to, C = d.segments[1].to,
+                                F = d.segments[3].to;
+                const auto target = [&](const std::string& text) -> std::pair<DrawPoint, DrawPoint> {
+                    const std::string name = text.substr(0, text.find(' '));
+                    if (name == "A" || name == "α") return {A, A};
+                    if (name == "B" || name == "β") return {B, B};
+                    if (name == "C") return {C, C};
+                    if (name == "a") return {B, C};
+                    if (name == "b") return {C, A};
+                    if (name == "c") return {A, B};
+                    if (name == "h") return {C, F};
+                    return name == "q" ? std::pair{A, F} : std::pair{F, B};
+                };
+                // The distance from a point to the box of a label.
+                const auto away = [](DrawPoint p, const DrawLabel& l) {
+                    return std::hypot(std::max(std::abs(p.x - l.centre.x) - l.width / 2, 0.0),
+                                      std::max(std::abs(p.y - l.centre.y) - l.height / 2, 0.0));
+                };
+                for (const DrawLabel& l : d.labels) {
+                    if (l.role == DrawLabel::Role::Fact) continue;
+                    const auto [t0, t1] = target(l.text);
+                    double nearest = 1e300;
+                    for (int i = 0; i <= 200; ++i) {
+                        const double t = i / 200.0;
+                        nearest = std::min(nearest, away({t0.x + (t1.x - t0.x) * t, t0.y + (t1.y - t0.y) * t}, l));
+                    }
+                    // An angle's label may stand beyond its arc.
+                    const double near = kLabelNear + (l.text.starts_with("α") || l.text.starts_with("β") ? 31 : 1);
+                    bool joined = false;
+                    for (const DrawSegment& s : d.segments)
+                        joined = joined || (s.style == DrawSegment::Style::Leader && away(s.to, l) < 2);
+                    EXPECT_TRUE(nearest <= near || joined) << where << ": " << l.text << " " << nearest << " px away";
+                }
+            }
 }
 
 // The SVG holds the labels' texts, escaped; xmllint checks it in the command line's test.

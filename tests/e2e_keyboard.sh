@@ -3,7 +3,7 @@
 # reader reads it: solve a 3 / b 4 from the first focus with Tab, Space, digits and Enter,
 # and read c back through AT-SPI. Then paste into a field with the middle button (text that
 # arrives without a key) and calculate: the result follows the pasted value. F2 opens the
-# Steps window, whose text is read the same way.
+# Steps window, whose worked solution is read the same way.
 #   e2e_keyboard.sh path/to/trigolo folder-with-the-pictures [dump-file]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -56,12 +56,12 @@ xdotool mousemove --window "$win" $((427 + 110 + 55)) $((15 + 164 + 13)) click 1
 c=$(read_until c 36.2215)
 [ "$c" = "36.2215" ] || fail "c reads '$c' after calculating with the pasted a"
 
-# 3. F2 opens the Steps window; a screen reader reads how c was computed.
+# 3. F2 opens the Steps window on its worked solution; a screen reader reads how c was computed.
 xdotool windowfocus --sync "$win"
 key F2
 steps=""
-for _ in $(seq 20); do steps=$(read_a11y Steps 2>/dev/null || true); [[ "$steps" == *"c = √(a² + b²) = √(36² + 4²)"* ]] && break; sleep 0.25; done
-[[ "$steps" == *"c = √(a² + b²) = √(36² + 4²)"*'c shows "36.2215"'* ]] || fail "the Steps window reads '$steps'"
+for _ in $(seq 20); do steps=$(read_a11y Solution 2>/dev/null || true); [[ "$steps" == *"c = √(a² + b²) = √(36² + 4²)"* ]] && break; sleep 0.25; done
+[[ "$steps" == *"c = √(a² + b²) = √(36² + 4²) ≈ 36.2215"* ]] || fail "the Steps window reads '$steps'"
 key Escape
 xdotool windowfocus --sync "$win"
 

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -540,9 +541,16 @@ private slots:
     void copyAllPutsTheSixValuesOnTheClipboard() {
         calculate(1, "3", 2, "4");
         QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        // What the fields show, then the true values at full precision.
         QCOMPARE(QApplication::clipboard()->text(),
-                 QString("a\t3\nb\t4\nc\t5\nh\t2.399999999999999911\nalpha\t36.86989764584401996\n"
-                         "beta\t53.13010235415598004\n"));
+                 QString("a\t3\nb\t4\nc\t5.0000\nh\t2.4000\nalpha\t36.869\nbeta\t53.130\n\ntrue values\n"
+                         "a\t3\nb\t4\nc\t5\nh\t2.4\nalpha\t36.8698976458440213\nbeta\t53.1301023541559787\n"
+                         "area\t6\nperimeter\t12\np\t1.8\nq\t3.2\nr\t1\nR\t2.5\n"));
+        // A field typed since: only what the fields show.
+        edit(1)->setFocus();
+        QTest::keyClicks(edit(1), "1");
+        QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QApplication::clipboard()->text().contains("true values"));
         QCOMPARE(w->Control("TGPanel2")->actions().size(), 3);
         QCOMPARE(w->Control("TGPanel2")->actions()[0]->text(), QString("Copy all"));
     }
@@ -605,9 +613,18 @@ private slots:
                                        "  ! not the true value 36°52'11''63 rounded")),
                  qPrintable(steps->Text()));
         QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
-        auto* text = steps->findChild<QPlainTextEdit*>();
+        auto* text = steps->findChild<QPlainTextEdit*>("StepsText");
         QVERIFY(text->isReadOnly() && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard));
-        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Steps"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Exact log"));
+        // It opens on the worked solution, as the fields show the values; the log is a tab away.
+        QCOMPARE(steps->Tabs()->currentIndex(), 0);
+        QVERIFY2(steps->Solution().startsWith(
+                     QString::fromUtf8("Given: a = 3, b = 4\nc = √(a² + b²) = √(3² + 4²) = 5.0000\n")),
+                 qPrintable(steps->Solution()));
+        QVERIFY(steps->Solution().contains(QString::fromUtf8("α = arctan(a / b) = arctan(3 / 4) ≈ 36.869°\n")));
+        QTest::keyClick(steps->Tabs()->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(steps->Tabs()->currentWidget(), text);
+        QCOMPARE(steps->Tabs()->tabText(0), QString("&Solution"));
 
         w->activateWindow();
         clickBox(1), clickBox(2);  // unmarked
@@ -661,8 +678,8 @@ private slots:
         QVERIFY(drawing.has_value());
         QStringList labels;
         for (const DrawLabel& l : drawing->labels) labels << QString::fromStdString(l.text);
-        for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869", "β = 53.130",
-                                 "area = 6.0000", "perimeter = 12.0000"})
+        for (const char* text :
+             {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869°", "β = 53.130°", "area = 6", "perimeter = 12"})
             QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
         const QString description =
             QAccessible::queryAccessibleInterface(steps->Drawing())->text(QAccessible::Description);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <string>
 
 #include "runtime/float_error.h"
@@ -38,6 +40,29 @@ TEST(FormatFloat, PatternsRoundHalfAwayFromZeroOnTheExactValue) {
         EXPECT_EQ(r.text, FormatFloat(r.pattern, r.value)) << r.pattern << " " << double(r.value);
     // Every digit of a large value, never an exponent.
     EXPECT_EQ(4938u, FormatFloat("0.0000", 1e4932L).size());
+}
+
+// The form of significant digits, whether an extended value is written or digits held
+// beyond it: plain in [1e-4, 10^digits), else with an exponent; trailing zeros dropped.
+TEST(FormatSignificant, DigitsAndExponentAgreeWithTheExtendedForm) {
+    EXPECT_EQ("2.16506e-09", FormatSignificant(2.1650635094610968e-9L, 6));
+    EXPECT_EQ("0.0001", FormatSignificant(1e-4L, 6));
+    EXPECT_EQ("5e+08", FormatSignificant(5e8L, 6));
+    EXPECT_EQ("11.25", FormatSignificant(11.25L, 6));
+    for (const long double v : {1e-4L, 9.9999999e-5L, 0.5L, 11.25L, 123456.4L, 999999.7L, 5e8L, 1.5e-300L, -2.75L})
+        for (const int digits : {6, 19}) {
+            char buffer[64];
+            const auto end =
+                std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, digits - 1)
+                    .ptr;
+            const std::string sci(buffer, end);  // "d.ddddde+XX"
+            const std::size_t e = sci.find('e');
+            std::string mantissa = sci.substr(0, e);
+            if (mantissa.size() > 1) mantissa.erase(1, 1);
+            EXPECT_EQ(FormatSignificant(v, digits), SignificantText(v < 0, mantissa, std::stol(sci.substr(e + 1))))
+                << sci;
+        }
+    EXPECT_EQ("0", SignificantText(false, "000000", 0));
 }
 
 TEST(FormatFloat, RefusesNanAndInfinity) {

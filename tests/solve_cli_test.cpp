@@ -277,18 +277,28 @@ TEST(SolveCli, JsonAndFullPrecision) {
     EXPECT_EQ(
         "{\"input\":\"a=3 b=4\",\"texts\":{\"a\":\"3\",\"b\":\"4\",\"c\":\"5.0000\",\"h\":\"2.4000\","
         "\"alpha\":\"36.869897646\",\"beta\":\"53.130102354\"},\"values\":{\"a\":3,\"b\":4,\"c\":5,"
-        "\"h\":2.399999999999999911,\"alpha\":36.86989764584401996,\"beta\":53.13010235415598004,\"area\":6,"
-        "\"perimeter\":12,\"p\":1.8,\"q\":3.2,\"r\":1,\"R\":2.5}}\n",
+        "\"h\":2.4,\"alpha\":36.8698976458440213,\"beta\":53.1301023541559787,\"area\":6,"
+        "\"perimeter\":12,\"p\":1.8,\"q\":3.2,\"r\":1,\"R\":2.5},\"kept\":{\"h\":2.399999999999999911,"
+        "\"alpha\":36.86989764584401996,\"beta\":53.13010235415598004}}\n",
         r.out);
     const Ran refused = Solve({"--batch", "--json"}, "a=3 c=2\n");
     EXPECT_EQ(
         "{\"input\":\"a=3 c=2\",\"refused\":{\"number\":1,\"kind\":\"Fehler\",\"text\":\"Fehler  1 : c muß "
         "größer als a sein!\",\"reason\":\"a must be shorter than c: 3 ≥ 2\"}}\n",
         refused.out);
-    const Ran full = Solve({"--full", "c=5", "h=2.4"});
-    // The search's final trial is the extended value next to 4: the full value shows it.
-    EXPECT_NE(std::string::npos, full.out.find("a\t4.0000\t4.000000000000000001\n")) << full.out;
-    EXPECT_NE(std::string::npos, full.out.find("area\t6.000000000000000001\n")) << full.out;
+    // Full precision is the true value of the given texts, not what the height search kept.
+    const Ran full = Solve({"--full", "c=7.5", "h=3"});
+    EXPECT_EQ(0u, full.out.find("a\t6.7082\t6.708203932499369089\n")) << full.out;
+    for (const char* line : {"\nh\t3.0000\t3\n", "\narea\t11.25\n", "\nR\t3.75\n", "\np\t6\n", "\nq\t1.5\n"})
+        EXPECT_NE(std::string::npos, full.out.find(line)) << line << full.out;
+    const Ran kept = Solve({"--json", "--full", "c=7.5", "h=3"});
+    EXPECT_NE(std::string::npos, kept.out.find(",\"kept\":{\"a\":6.708201,\"b\":3.354107831242012949,"
+                                               "\"h\":3.000003934352733825,"))
+        << kept.out;
+    // A tiny triangle's facts are small, not zero.
+    const Ran tiny = Solve({"--json", "--full", "c=0.0001", "alpha=30"});
+    EXPECT_NE(std::string::npos, tiny.out.find("\"area\":2.165063509461096617e-09,")) << tiny.out;
+    EXPECT_NE(std::string::npos, tiny.out.find("\"r\":1.830127018922193234e-05,")) << tiny.out;
 }
 
 // Whatever the input bytes, every JSON line is valid JSON and valid UTF-8 (nlohmann's parser
@@ -391,8 +401,8 @@ TEST(SolveCli, ExactTiesAreNotMarked) {
 TEST(SolveCli, SvgDrawing) {
     const Ran r = Solve({"--svg", "-", "a=3", "b=4"});
     EXPECT_EQ(0, r.status);
-    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869897646", "β = 53.130102354",
-                             "area = 6.0000", "perimeter = 12.0000"})
+    for (const char* text : {"a = 3", "b = 4", "c = 5.0000", "h = 2.4000", "α = 36.869897646°", "β = 53.130102354°",
+                             "area = 6", "perimeter = 12", "p = 1.8"})
         EXPECT_NE(std::string::npos, r.out.find(std::string(">") + text + "</text>")) << text;
     char dir[] = "/tmp/trigolo-svg-XXXXXX";
     const std::string file = std::string(mkdtemp(dir)) + "/t.svg";
@@ -405,6 +415,10 @@ TEST(SolveCli, SvgDrawing) {
     EXPECT_EQ(0, std::system(("xmllint --noout " + file).c_str()));
     std::remove(file.c_str());
     rmdir(dir);
+    // A tiny triangle's facts read as numbers, not as 0.0000.
+    const Ran tiny = Solve({"--svg", "-", "c=0.0001", "alpha=30"});
+    for (const char* text : {"area = 2.16506e-09", "r = 1.83013e-05", "p = 2.5e-05", "h = 0.0000"})
+        EXPECT_NE(std::string::npos, tiny.out.find(std::string(">") + text + "</text>")) << text << tiny.out;
     const Ran refused = Solve({"--svg", "-", "a=3", "c=2"});
     EXPECT_EQ(1, refused.status);
     EXPECT_EQ("", refused.out);
@@ -451,6 +465,19 @@ TEST(SolveCli, StepsAfterTheValues) {
         std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Check: "), std::string::npos);
+    // The worked solution comes first: the values put in and the results as the fields show them,
+    // "≈" where a result is rounded; the facts at the end.
+    EXPECT_NE(text.out.find("\nSolution\nGiven: a = 3, b = 4\nc = √(a² + b²) = √(3² + 4²) = 5.0000\n"
+                            "q = b² / c = 4² / 5.0000 = 3.2\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("α = arctan(a / b) = arctan(3 / 4) ≈ 36.869897646°\n"), std::string::npos);
+    EXPECT_NE(text.out.find("So: area = 6, perimeter = 12, r = 1, R = 2.5\n\nSteps\n"), std::string::npos);
+    const Ran searched = Solve({"--steps", "c=7.5", "h=3"});
+    EXPECT_NE(searched.out.find("\na ≈ 6.7082   (found step by step"), std::string::npos) << searched.out;
+    EXPECT_NE(searched.out.find("\nh = √(p · q) = √(6 · 1.5) = 3.0000\n"), std::string::npos);
+    // The log says where the value kept is not the true one.
+    EXPECT_NE(searched.out.find("   h shows \"3.0000\"\n  kept as computed; the true value is 3\n"), std::string::npos);
 
     const Ran marked = Solve({"--steps", "b=9068624.9513", "h=20.6619"});
     EXPECT_NE(marked.out.find("a shows \"20.6621\"\n  ! not the true value 20.66190000005"), std::string::npos)
@@ -468,6 +495,7 @@ TEST(SolveCli, StepsAfterTheValues) {
     const Ran refused = Solve({"--steps", "a=5", "c=3"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("Refused: a ≥ c: 5 ≥ 3\n"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("No such triangle: a ≥ c (5 ≥ 3)\n"), std::string::npos) << refused.out;
     EXPECT_EQ(Solve({"--batch", "--steps"}).status, 2);  // many lines per triangle need --json
     EXPECT_NE(Solve({"--batch", "--json", "--steps"}, "a=3 b=4\n").out.find("\"steps\":["), std::string::npos);
 }

@@ -22,6 +22,7 @@
 #include "core/bounds.h"
 #include "core/color_store.h"
 #include "core/drawing.h"
+#include "core/facts.h"
 #include "core/maker_settings.h"
 #include "core/number_format.h"
 #include "core/steps_report.h"
@@ -376,9 +377,7 @@ void MainWindow::onCalculate() {
     // What the fields show right after it, for the check: a mask may cut a written text.
     for (Field f : kFields) shownAfterCalculate_[f] = FieldText(f);
     conversions_.clear();
-    truth_.reset();
-    if (result.Solved())
-        truth_ = TrueTriangle::From(result.pairCode, result.GivenTexts(), result.state.decimalNotation);
+    truth_ = TruthOf(result);
     MarkUntrueTexts();
     UpdateSteps();
     if (result.fault) dialogs_.ErrorBox(this, QString::fromStdString(texts::WithFullStop(result.faultText)));
@@ -487,21 +486,22 @@ void MainWindow::ShowSolution(AnyPairTriangle triangle, std::optional<ToleranceB
 }
 
 std::string MainWindow::AllValuesTable() const {
-    // Kept values, or what a field holds if it was typed since; text that reads as no
-    // number is given as it stands.
+    // What the fields show; below, where they show the last Calculate's solution (nothing
+    // typed since), the true values of its given texts at full precision, with the facts.
     std::string table;
     for (Field f : kFields) {
-        std::string value = SignificantText(state_.kept[f]);
-        if (state_.typed[f]) {
-            const std::string text = FieldText(f);
-            try {
-                value = SignificantText(ReadFieldText(f, text, state_.decimalNotation));
-            } catch (const ConvertError&) {
-                value = text;
-            }
-        }
-        table += std::string(NameOf(f)) + "\t" + value + "\n";
+        const std::string text = FieldText(f);
+        const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+        table += std::string(NameOf(f)) + "\t" +
+                 (first == std::string::npos ? "" : text.substr(first, last - first + 1)) + "\n";
     }
+    if (!last_ || !last_->Solved() || std::find(state_.typed.begin(), state_.typed.end(), true) != state_.typed.end())
+        return table;
+    const TrueTriangle* t = truth_ ? &*truth_ : nullptr;
+    table += t ? "\ntrue values\n" : "\nvalues kept\n";
+    for (Field f : kFields)
+        table += std::string(NameOf(f)) + "\t" + ValueText(t, last_->Values(), f, kFullDigits) + "\n";
+    for (Fact f : kFacts) table += std::string(NameOf(f)) + "\t" + FactText(t, last_->Values(), f, kFullDigits) + "\n";
     return table;
 }
 

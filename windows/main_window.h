@@ -61,7 +61,8 @@ public:
     void onFieldEdited(Field field);
     void onCalculate();
     void onCopyAll();
-    // The six values to 19 significant digits, a "name<TAB>value" line each.
+    // "name<TAB>text" lines of what the six fields show; below, after a solved Calculate with
+    // nothing typed since, the true values to 19 significant digits and the facts.
     std::string AllValuesTable() const;
     void onDegree();
     void onColors();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,19 +29,39 @@ constexpr int kTitleBar = 32;  // what a window manager's title bar adds above a
 constexpr const char* kDrawingTooLarge = "Die Zeichnung ist zu groß für ein PNG-Bild; als SVG lässt sie sich speichern";
 }  // namespace
 
+namespace {
+// A read-only text in the desktop's palette and font; lines wrap at the window's width.
+QPlainTextEdit* ReadOnlyText(QWidget* parent, const char* name, const char* accessible, const char* description) {
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setAccessibleName(accessible);
+    text->setAccessibleDescription(description);
+    text->setPlainText("Nothing calculated yet: mark two values, type them and press Calculate.");
+    return text;
+}
+}  // namespace
+
 StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), drawing_(new DrawingView(this)), text_(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Window),
+      dialogs_(dialogs),
+      drawing_(new DrawingView(this)),
+      tabs_(new QTabWidget(this)),
+      solution_(ReadOnlyText(tabs_, "SolutionText", "Solution",
+                             "The worked solution: each formula, the values put in and the result as shown")),
+      text_(ReadOnlyText(tabs_, "StepsText", "Exact log",
+                         "One line per step: the formula, the values put in at full precision, the result and the "
+                         "text shown, each checked against the true value")) {
     setObjectName("StepsWindow");
     setWindowTitle("Steps");
     setAccessibleName("Steps");
-    setAccessibleDescription("The last solved triangle drawn, and how each value was computed");
-    // The text follows the desktop's palette and font; lines wrap at the window's width.
-    text_->setObjectName("StepsText");
-    text_->setReadOnly(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text_->setAccessibleName("Steps");
-    text_->setAccessibleDescription("One line per step: the formula, the values put in, the result and the text shown");
-    text_->setPlainText("Nothing calculated yet: mark two values, type them and press Calculate.");
+    setAccessibleDescription("The last solved triangle drawn, its worked solution, and how each value was computed");
+    // The worked solution first; the exact log a tab away (Ctrl+Tab, or the tab bar's arrow keys).
+    tabs_->setObjectName("StepsTabs");
+    tabs_->setAccessibleName("Solution or exact log");
+    tabs_->addTab(solution_, QStringLiteral("&Solution"));
+    tabs_->addTab(text_, QStringLiteral("E&xact log"));
     // Saving the drawing: its context menu, and Ctrl+S anywhere in the window.
     auto* save = new QAction(QStringLiteral("Save drawing as SVG or PNG..."), this);
     save->setShortcut(QKeySequence::Save);
@@ -52,7 +73,7 @@ StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(drawing_, 3);
-    layout->addWidget(text_, 2);
+    layout->addWidget(tabs_, 2);
     auto* solveFromButton = new QPushButton(QStringLiteral("Solve &from…"), this);
     solveFromButton->setObjectName("SolveFromButton");
     solveFromButton->setAccessibleName(QStringLiteral("Solve from…"));
@@ -65,15 +86,17 @@ StepsWindow::StepsWindow(DialogService& dialogs, QWidget* parent)
     layout->addLayout(buttons);
     // Twelve lines of steps at the least, at any scale: the window is not placed where they
     // would not fit.
-    text_->setMinimumHeight(
-        static_cast<int>(std::ceil(12 * text_->fontMetrics().lineSpacing() + 2 * text_->document()->documentMargin())) +
-        2 * text_->frameWidth());
-    setTabOrder(drawing_, text_);
-    setTabOrder(text_, solveFromButton);
+    for (QPlainTextEdit* text : {solution_, text_})
+        text->setMinimumHeight(static_cast<int>(std::ceil(12 * text->fontMetrics().lineSpacing() +
+                                                          2 * text->document()->documentMargin())) +
+                               2 * text->frameWidth());
+    setTabOrder(drawing_, tabs_);
+    setTabOrder(tabs_, solveFromButton);
     resize(752, 640);
 }
 
 void StepsWindow::ShowReport(const StepsReport& report) {
+    solution_->setPlainText(QString::fromStdString(SolutionText(report)));
     text_->setPlainText(QString::fromStdString(ReportText(report)));
 }
 
@@ -85,6 +108,7 @@ void StepsWindow::ShowDrawing(const std::optional<TriangleDrawing>& drawing, con
 void StepsWindow::ShowText(const QString& text) { text_->setPlainText(text); }
 
 QString StepsWindow::Text() const { return text_->toPlainText(); }
+QString StepsWindow::Solution() const { return solution_->toPlainText(); }
 
 void StepsWindow::onSaveDrawing() {
     const std::optional<TriangleDrawing>& drawing = drawing_->Drawing();

@@ -1,8 +1,8 @@
 #pragma once
 // The "Steps" window: the last solved triangle drawn to scale with its values, and below it
-// how each value was computed, as text a user can read, select and copy, and a screen reader
-// can read line by line. Beside the main window, never in its way: it only shows. The
-// drawing is saved as SVG or PNG from its context menu or with Ctrl+S.
+// the worked solution and, a tab away, the exact log of how each value was computed, as text
+// a user can read, select and copy, and a screen reader can read line by line. Beside the main window, never in its
+// way: it only shows. The drawing is saved as SVG or PNG from its context menu or with Ctrl+S.
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "core/steps_report.h"
 
 class QPlainTextEdit;
+class QTabWidget;
 
 namespace trigolo {
 
@@ -27,7 +28,9 @@ public:
     void ShowText(const QString& text);
     // The solved triangle, or (none) the reason why nothing is drawn.
     void ShowDrawing(const std::optional<TriangleDrawing>& drawing, const QString& reason = {});
-    QString Text() const;
+    QString Text() const;      // the exact log
+    QString Solution() const;  // the worked solution
+    QTabWidget* Tabs() const { return tabs_; }
     DrawingView* Drawing() const { return drawing_; }
     // What the "Solve from…" button opens.
     std::function<void()> solveFrom;
@@ -45,6 +48,8 @@ protected:
 private:
     DialogService& dialogs_;
     DrawingView* drawing_;
+    QTabWidget* tabs_;
+    QPlainTextEdit* solution_;
     QPlainTextEdit* text_;
 };
 
