@@ -26,7 +26,11 @@ std::size_t OperandSlot(std::string_view symbol) {
 
 std::string GivenOperandText(Field field, const std::string& text, bool decimalNotation) {
     if (!IsAngle(field)) return WithoutBlanks(text);
-    if (decimalNotation) return WithoutBlanks(DecimalAngleNumber(text)) + "°";
+    if (decimalNotation) {
+        std::string number = WithoutBlanks(DecimalAngleNumber(text));
+        if (number.ends_with('.')) number.pop_back();  // "30." typed under the mask is 30
+        return number + "°";
+    }
     return text;  // degrees, minutes, seconds and hundredths as shown
 }
 
