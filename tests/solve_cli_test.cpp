@@ -247,6 +247,9 @@ TEST(SolveCli, BatchAnswersACoProcessLineByLine) {
 // Out of memory in the middle of a batch: every answer computed before it is written, then
 // "out of memory" and status 5. The limit is found from the memory the good lines need.
 TEST(SolveCli, OutOfMemoryKeepsTheAnswersBefore) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not run under a memory limit";
+#endif
     char dir[] = "/tmp/trigolo-oom-XXXXXX";
     const std::string base = mkdtemp(dir), good = base + "/good", all = base + "/all";
     std::string lines;
