@@ -151,7 +151,7 @@ FullValues FullOf(const Outcome& o) {
     FullValues full;
     if (o.anyPair) {  // the any-two solver's texts are true values already
         for (Field f : kFields) full.values[f] = o.triangle->General(QuantityOfField(f));
-        for (Fact f : kFacts) full.facts[static_cast<std::size_t>(f)] = o.triangle->General(*QuantityNamed(NameOf(f)));
+        for (Fact f : kFacts) full.facts[static_cast<std::size_t>(f)] = o.triangle->General(QuantityOfFact(f));
         return full;
     }
     const std::optional<TrueTriangle> truth = TruthOf(o.result);
@@ -477,6 +477,8 @@ std::string JsonObject(std::string_view input, const Outcome& o, bool full) {
 
 namespace trigolo::cli {
 
-std::string SvgDrawing(const Outcome& outcome) { return DrawingSvg(DrawTriangle(DrawingInputOf(outcome.result))); }
+std::string SvgDrawing(const Outcome& outcome) {
+    return DrawingSvg(DrawTriangle(DrawingInputOf(outcome.result, nullptr, outcome.bounds.get())));
+}
 
 }  // namespace trigolo::cli

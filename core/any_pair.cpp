@@ -11,6 +11,7 @@
 #include "core/angle_text.h"
 #include "core/any_pair_math.h"
 #include "core/fields.h"
+#include "core/number_format.h"
 #include "core/truth.h"
 #include "runtime/float_error.h"
 #include "runtime/number_text.h"
@@ -573,33 +574,8 @@ std::string AnyPairTriangle::Significant(Quantity quantity, int digits) const {
         quantity, [digits](mpfr_srcptr x) { return any_pair::DigitsText(x, digits, any_pair::Rounding::HalfAway); });
 }
 
-std::string AnyPairTriangle::General(Quantity quantity) const {
-    const std::string plain = Significant(quantity, 19);
-    // Its digits without the point and leading zeros, and the power of ten of the first.
-    std::string digits;
-    long exponent = 0;
-    const std::size_t point = plain.find('.');
-    const std::size_t whole = point == std::string::npos ? plain.size() : point;
-    bool leading = true;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (i == point) continue;
-        if (leading && plain[i] == '0') continue;
-        if (leading) exponent = static_cast<long>(whole) - static_cast<long>(i) - (i < whole ? 1 : 0);
-        leading = false;
-        digits += plain[i];
-    }
-    if (digits.empty()) return "0";
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    if (exponent < -4 || exponent >= 19) {
-        std::string out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const std::string power = std::to_string(std::labs(exponent));
-        return out + (exponent < 0 ? "e-" : "e+") + (power.size() < 2 ? "0" : "") + power;
-    }
-    if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    const auto integer = static_cast<std::size_t>(exponent + 1);
-    if (digits.size() <= integer) return digits + std::string(integer - digits.size(), '0');
-    return digits.substr(0, integer) + "." + digits.substr(integer);
+std::string AnyPairTriangle::General(Quantity quantity, int digits) const {
+    return SignificantForm(Significant(quantity, digits), digits);
 }
 
 Extended AnyPairTriangle::Value(Quantity quantity) const {

@@ -72,9 +72,9 @@ public:
     // The true value rounded half away from zero to significant digits, written without an
     // exponent ("3.600000000000000000").
     std::string Significant(Quantity quantity, int digits) const;
-    // 19 significant digits as FormatSignificant writes an extended value ("2.5", "1e+20"),
-    // rounded from the true value.
-    std::string General(Quantity quantity) const;
+    // Significant digits as FormatSignificant writes an extended value ("2.5", "1e+20"),
+    // rounded from the true value: 19 as --full and JSON write values, fewer for a fact.
+    std::string General(Quantity quantity, int digits = 19) const;
     // The true value rounded to the nearest extended number.
     Extended Value(Quantity quantity) const;
     // How the pair gives the triangle, in the givens' names ("b = 2·r·(a − r)/(a − 2·r)").

@@ -1,6 +1,8 @@
 #include "core/any_pair_text.h"
 
 #include "core/angle_text.h"
+#include "core/facts.h"
+#include "core/number_format.h"
 
 namespace trigolo {
 
@@ -14,6 +16,8 @@ std::optional<Field> FieldOfQuantity(Quantity quantity) {
     return kFields[i];
 }
 
+Quantity QuantityOfFact(Fact fact) { return *QuantityNamed(NameOf(fact)); }
+
 std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, bool dms) {
     std::string text = triangle.Fixed(quantity, PlacesOf(quantity));
     if (!IsAngle(quantity)) return text;
@@ -21,18 +25,26 @@ std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, boo
     return dms ? DecimalToDms(text) : text;
 }
 
+void SetBounds(QuantityLine& line, const ToleranceBounds& bounds) {
+    const Quantity q = line.quantity;
+    if (FieldOfQuantity(q)) {
+        line.lower = bounds.LowerFixed(q, PlacesOf(q));
+        line.upper = bounds.UpperFixed(q, PlacesOf(q));
+    } else {
+        line.lower = SignificantForm(bounds.LowerSignificant(q, kFactDigits), kFactDigits);
+        line.upper = SignificantForm(bounds.UpperSignificant(q, kFactDigits), kFactDigits);
+    }
+}
+
 std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds) {
     std::vector<QuantityLine> lines;
     for (const Quantity q : kQuantities) {
         QuantityLine line{q,
                           q == triangle.First().quantity || q == triangle.Second().quantity,
-                          triangle.Fixed(q, PlacesOf(q)),
+                          FieldOfQuantity(q) ? triangle.Fixed(q, PlacesOf(q)) : triangle.General(q, kFactDigits),
                           {},
                           {}};
-        if (bounds) {
-            line.lower = bounds->LowerFixed(q, PlacesOf(q));
-            line.upper = bounds->UpperFixed(q, PlacesOf(q));
-        }
+        if (bounds) SetBounds(line, *bounds);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve quantities of a triangle solved from any two, as lines for people: each value
 // as the fields write it, with its bounds where the givens carry tolerances
-// ("c = 5.0000 (4.9860 … 5.0141)"), and the steps: the givens, the method, the notes.
+// ("c = 5.0000 (4.9860 … 5.0141)", "area = 6 (5.965 … 6.0351)"), and the steps: the givens, the method, the notes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,16 +26,23 @@ int PlacesOf(Quantity quantity);
 // fields are the first six quantities, in the same order.
 Quantity QuantityOfField(Field field);
 std::optional<Field> FieldOfQuantity(Quantity quantity);
+// The quantity of a fact (area, perimeter, p, q, r, R).
+Quantity QuantityOfFact(Fact fact);
 
 // A quantity's text as the window writes a computed value: a length "0.0000", an angle
 // "0.000000000" with two digits before the point, or in degrees, minutes, seconds and
 // hundredths where dms.
 std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, bool dms);
 
-// The twelve in their order.
+// A quantity's bounds as its line shows them, rounded outward: at the fields' places for the
+// six fields, as a fact is written for the other six ("5.965", "6.0351").
+void SetBounds(QuantityLine& line, const ToleranceBounds& bounds);
+
+// The twelve in their order: the six fields' values as the fields write them, the facts at
+// a fact's digits ("24", "2.16506e-09").
 std::vector<QuantityLine> QuantityLines(const AnyPairTriangle& triangle, const ToleranceBounds* bounds);
 
-// "c = 5.0000", "c = 5.0000 (4.9860 … 5.0141)".
+// "c = 5.0000", "c = 5.0000 (4.9860 … 5.0141)": the one form of a value with its bounds.
 std::string LineText(const QuantityLine& line);
 
 // "p = 3.6 ± 0.01"

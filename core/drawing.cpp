@@ -172,14 +172,15 @@ private:
 
 }  // namespace
 
-DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown) {
+DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown,
+                            const ToleranceBounds* bounds) {
     DrawingInput input;
     input.values = result.Values();
     input.texts = shown ? *shown : result.texts;
     for (const GivenValue& g : result.givens) input.given[g.field] = true;
     const std::optional<TrueTriangle> truth = TruthOf(result);
     for (Fact f : kFacts)
-        input.facts[static_cast<std::size_t>(f)] = FactLine(truth ? &*truth : nullptr, input.values, f);
+        input.facts[static_cast<std::size_t>(f)] = FactLine(truth ? &*truth : nullptr, input.values, f, bounds);
     return input;
 }
 
@@ -325,22 +326,29 @@ TriangleDrawing DrawTriangle(const DrawingInput& in) {
     d.width = std::ceil(right - left + 2 * kMargin);
     d.height = std::ceil(bottom - top + 2 * kMargin);
 
-    // The facts below, in three columns of two rows.
+    // The facts below, in three groups (area and perimeter, r and R, p and q): three columns
+    // of two rows where they fit the picture's width, else a row for each group, else one
+    // column (facts with their bounds are long).
     for (Fact f : {Fact::Area, Fact::Inradius, Fact::P, Fact::Perimeter, Fact::Circumradius, Fact::Q}) {
         const std::string& text = in.facts[static_cast<std::size_t>(f)];
         d.facts.push_back(text.empty() ? FactLine(nullptr, v, f) : text);
     }
     double column = 0;
     for (const std::string& fact : d.facts) column = std::max(column, width(fact) + 3 * kGap);
-    d.width = std::max(d.width, 3 * column + 2 * kMargin);
+    std::size_t columns = 3;
+    while (columns > 1 && static_cast<double>(columns) * column + 2 * kMargin > d.width) --columns;
+    d.width = std::max(d.width, static_cast<double>(columns) * column + 2 * kMargin);
     for (std::size_t i = 0; i < d.facts.size(); ++i) {
-        const std::size_t row = i / 3, col = i % 3;
+        const std::size_t group = i % 3, member = i / 3;
+        const std::size_t row = columns == 3 ? member : columns == 2 ? group : 2 * group + member;
+        const std::size_t col = columns == 3 ? group : columns == 2 ? member : 0;
         DrawLabel fact{d.facts[i], {}, width(d.facts[i]), kLabelLineHeight, R::Fact, false, 0, false};
         fact.centre = {kMargin + column * static_cast<double>(col) + fact.width / 2,
                        d.height + kLabelLineHeight * (static_cast<double>(row) + 0.5)};
         d.labels.push_back(fact);
     }
-    d.height += 2 * kLabelLineHeight;
+    const std::size_t rows = d.facts.size() / columns;
+    d.height += static_cast<double>(rows) * kLabelLineHeight;
     if (!d.toScale) {
         const std::string note = "not to scale";
         d.labels.push_back({note,

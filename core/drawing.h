@@ -72,9 +72,12 @@ struct DrawingInput {
 };
 
 struct SolveResult;
+class ToleranceBounds;
 // The drawing's input from a solved Calculate, its facts true values; shown: what the fields
-// show (a mask may cut what was written), or none for the texts written.
-DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown = nullptr);
+// show (a mask may cut what was written), or none for the texts written; bounds: where the
+// givens carried tolerances, each fact with its bounds as the steps write them.
+DrawingInput DrawingInputOf(const SolveResult& result, const FieldMap<std::string>* shown = nullptr,
+                            const ToleranceBounds* bounds = nullptr);
 
 // The labels' font, size and line height, shared by both renderers.
 inline constexpr const char* kLabelFont = "Liberation Sans";

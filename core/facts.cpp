@@ -1,5 +1,6 @@
 #include "core/facts.h"
 
+#include "core/any_pair_text.h"
 #include "core/solver.h"
 #include "runtime/number_text.h"
 
@@ -25,8 +26,11 @@ std::string FactText(const TrueTriangle* truth, const FieldMap<Extended>& kept, 
     return FormatSignificant(values[static_cast<std::size_t>(fact)], digits);
 }
 
-std::string FactLine(const TrueTriangle* truth, const FieldMap<Extended>& kept, Fact fact) {
-    return std::string(NameOf(fact)) + " = " + FactText(truth, kept, fact, kFactDigits);
+std::string FactLine(const TrueTriangle* truth, const FieldMap<Extended>& kept, Fact fact,
+                     const ToleranceBounds* bounds) {
+    QuantityLine line{QuantityOfFact(fact), false, FactText(truth, kept, fact, kFactDigits), {}, {}};
+    if (bounds) SetBounds(line, *bounds);
+    return LineText(line);
 }
 
 }  // namespace trigolo

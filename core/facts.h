@@ -14,6 +14,7 @@
 namespace trigolo {
 
 struct SolveResult;
+class ToleranceBounds;
 
 // The digits a fact shows in the drawing and the Steps window; and full precision, as
 // --full, JSON and Copy all write every value.
@@ -32,7 +33,9 @@ std::optional<TrueTriangle> TruthOf(const SolveResult& result);
 std::string ValueText(const TrueTriangle* truth, const FieldMap<Extended>& kept, Field field, int digits);
 std::string FactText(const TrueTriangle* truth, const FieldMap<Extended>& kept, Fact fact, int digits);
 
-// "area = 6", the way the drawing and the Steps window write a fact.
-std::string FactLine(const TrueTriangle* truth, const FieldMap<Extended>& kept, Fact fact);
+// "area = 6", the way the drawing and the Steps window write a fact; with the bounds over
+// the givens' tolerances "area = 6 (5.965 … 6.0351)".
+std::string FactLine(const TrueTriangle* truth, const FieldMap<Extended>& kept, Fact fact,
+                     const ToleranceBounds* bounds = nullptr);
 
 }  // namespace trigolo

@@ -40,6 +40,26 @@ std::string UnitsText(double units) {
     return units >= 0 ? "+" + text : text;
 }
 
+std::string SignificantForm(std::string_view plain, int digits) {
+    if (plain == "∞") return std::string(plain);
+    const bool negative = plain.starts_with('-');
+    if (negative) plain.remove_prefix(1);
+    // Its digits without the point and leading zeros, and the power of ten of the first.
+    std::string significant;
+    long exponent = 0;
+    const std::size_t point = plain.find('.');
+    const std::size_t whole = point == std::string_view::npos ? plain.size() : point;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (i == point || (significant.empty() && plain[i] == '0')) continue;
+        if (significant.empty()) exponent = static_cast<long>(whole) - static_cast<long>(i) - (i < whole ? 1 : 0);
+        significant += plain[i];
+    }
+    // As many digits as were rounded to (a large value's plain text ends in zeros beyond
+    // them): where the exponent begins depends on them.
+    significant.resize(static_cast<std::size_t>(digits), '0');
+    return SignificantText(negative, significant, exponent);
+}
+
 std::string ResidualText(long double value) {
     if (value == 0) return "0";
     char buffer[48];

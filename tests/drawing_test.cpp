@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "core/any_pair_text.h"
+#include "core/bounds.h"
 #include "core/drawing.h"
 #include "core/drawing_svg.h"
 #include "core/solver.h"
@@ -49,6 +51,21 @@ bool Crosses(const DrawSegment& s, const DrawLabel& l) {
     return false;
 }
 
+// Every label inside the canvas, none over another or over a line.
+void ExpectLaidOutClear(const TriangleDrawing& d, const std::string& where) {
+    ASSERT_EQ(d.labels.size(), 3u + 2u + 6u + 6u + (d.toScale ? 0u : 1u)) << where;
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const DrawLabel& l = d.labels[i];
+        EXPECT_GE(l.centre.x - l.width / 2, 0) << where << " " << l.text;
+        EXPECT_LE(l.centre.x + l.width / 2, d.width) << where << " " << l.text;
+        EXPECT_GE(l.centre.y - l.height / 2, 0) << where << " " << l.text;
+        EXPECT_LE(l.centre.y + l.height / 2, d.height) << where << " " << l.text;
+        for (std::size_t j = i + 1; j < d.labels.size(); ++j)
+            EXPECT_FALSE(Overlap(l, d.labels[j])) << where << ": " << l.text << " / " << d.labels[j].text;
+        for (const DrawSegment& s : d.segments) EXPECT_FALSE(Crosses(s, l)) << where << ": " << l.text;
+    }
+}
+
 }  // namespace
 
 TEST(Drawing, LabelsKeepClearOfEachOtherAndOfTheLines) {
@@ -56,21 +73,43 @@ TEST(Drawing, LabelsKeepClearOfEachOtherAndOfTheLines) {
                           {"tiny", 1e-9L, 2e-9L}, {"needle", 1e6L, 1e-4L}, {"huge", 3e30L, 4e30L}};
     for (const Case& c : cases)
         for (const bool right : {true, false})
+            for (const bool bottom : {true, false})
+                ExpectLaidOutClear(DrawTriangle(Input(c.a, c.b, right, bottom)),
+                                   std::string(c.name) + (right ? " R" : " L") + (bottom ? "U" : "O"));
+}
+
+// Givens with tolerances: each fact carries its bounds, written as the steps write them (a
+// tiny triangle's with exponents, not as 0.0000); the long facts still keep clear of each
+// other, and the SVG holds them.
+TEST(Drawing, FactsCarryTheBoundsOverTheTolerances) {
+    const struct {
+        Measured first, second;
+        const char* area;  // the area's fact as drawn
+    } cases[] = {{{Quantity::A, "3", "0.01"}, {Quantity::B, "4", ""}, "area = 6 (5.97999 … 6.02001)"},
+                 {{Quantity::C, "0.0001", "0.000001"},
+                  {Quantity::Alpha, "30", ""},
+                  "area = 2.16506e-09 (2.12197e-09 … 2.20859e-09)"}};
+    for (const auto& c : cases) {
+        SolveInput input;
+        for (const Measured* m : {&c.first, &c.second}) {
+            const Field f = *FieldOfQuantity(m->quantity);
+            input.marked[f] = true, input.texts[f] = m->value;
+        }
+        const SolveResult solved = Solve(input);
+        ToleranceBounds::Outcome bounds = ToleranceBounds::Of(c.first, c.second);
+        ASSERT_TRUE(solved.Solved() && bounds.bounds) << c.area;
+        for (const bool right : {true, false})
             for (const bool bottom : {true, false}) {
-                const TriangleDrawing d = DrawTriangle(Input(c.a, c.b, right, bottom));
-                const std::string where = std::string(c.name) + (right ? " R" : " L") + (bottom ? "U" : "O");
-                ASSERT_EQ(d.labels.size(), 3u + 2u + 6u + 6u + (d.toScale ? 0u : 1u)) << where;
-                for (std::size_t i = 0; i < d.labels.size(); ++i) {
-                    const DrawLabel& l = d.labels[i];
-                    EXPECT_GE(l.centre.x - l.width / 2, 0) << where << " " << l.text;
-                    EXPECT_LE(l.centre.x + l.width / 2, d.width) << where << " " << l.text;
-                    EXPECT_GE(l.centre.y - l.height / 2, 0) << where << " " << l.text;
-                    EXPECT_LE(l.centre.y + l.height / 2, d.height) << where << " " << l.text;
-                    for (std::size_t j = i + 1; j < d.labels.size(); ++j)
-                        EXPECT_FALSE(Overlap(l, d.labels[j])) << where << ": " << l.text << " / " << d.labels[j].text;
-                    for (const DrawSegment& s : d.segments) EXPECT_FALSE(Crosses(s, l)) << where << ": " << l.text;
-                }
+                DrawingInput in = DrawingInputOf(solved, nullptr, &*bounds.bounds);
+                in.rightAngleRight = right, in.hypotenuseBottom = bottom;
+                const TriangleDrawing d = DrawTriangle(in);
+                ExpectLaidOutClear(d, c.area);
+                ASSERT_EQ(d.facts.size(), kFactCount);
+                EXPECT_EQ(d.facts[0], c.area);
+                for (const std::string& fact : d.facts) EXPECT_NE(fact.find(" … "), std::string::npos) << fact;
+                EXPECT_NE(DrawingSvg(d).find(std::string(">") + c.area + "</text>"), std::string::npos) << c.area;
             }
+    }
 }
 
 TEST(Drawing, ScaleOrientationAndTexts) {

@@ -419,7 +419,7 @@ void MainWindow::UpdateDrawing() {
     }
     FieldMap<std::string> shown;
     for (Field f : kFields) shown[f] = FieldText(f);
-    DrawingInput input = DrawingInputOf(*last_, &shown);
+    DrawingInput input = DrawingInputOf(*last_, &shown, bounds_.get());
     input.rightAngleRight = PictureRight;
     input.hypotenuseBottom = PictureBottom;
     stepsWindow_->ShowDrawing(DrawTriangle(input));
