@@ -26,6 +26,7 @@
 #include "ui/colors.h"
 #include "ui/drawing_view.h"
 #include "ui/form_builder.h"
+#include "ui/help_memo.h"
 #include "ui/value_controls.h"
 #include "windows/about_box.h"
 #include "windows/color_dialog.h"
@@ -129,12 +130,44 @@ private slots:
                                       "TGCheckBox6", "TGEdit6",     "Button1",     "Button2",     "LeftRight",
                                       "UpDown",      "BitBtn1",     "Button3",     "Memo1"};
         QCOMPARE(w->focusWidget(), box(1));  // the first stop has the focus from the start
-        QStringList seen{QApplication::focusWidget()->objectName()};
+        // A stop that hands its focus to a part of itself (the help memo's text) counts as itself.
+        auto stop = [] {
+            QWidget* f = QApplication::focusWidget();
+            QWidget* owner = f->parentWidget();
+            return owner && owner->focusProxy() == f ? owner->objectName() : f->objectName();
+        };
+        QStringList seen{stop()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
+            seen << stop();
         }
         QCOMPARE(seen, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // and round to the start
+        QCOMPARE(QApplication::focusWidget(), box(1));
+    }
+
+    // The help memo paints its text itself until it is used; the text control made then looks
+    // the same to the pixel, takes the focus and the press, and selects and copies its text.
+    void helpMemoBecomesItsTextControlUnchanged() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* memo = w->findChild<HelpMemo*>("Memo1");
+        QVERIFY(memo && !memo->Editor());
+        const QImage painted = memo->grab().toImage();
+        QPlainTextEdit* editor = memo->MakeEditor();
+        QCOMPARE(memo->grab().toImage(), painted);
+        QCOMPARE(editor->toPlainText(), memo->Text());
+        QCOMPARE(editor->accessibleName(), QString("Help"));
+
+        w = std::make_unique<MainWindow>(dialogs);  // a fresh memo, now reached by a click
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        memo = w->findChild<HelpMemo*>("Memo1");
+        QTest::mouseClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(memo->Editor() && memo->Editor()->hasFocus());
+        QTest::keyClick(memo->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo->Editor(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), memo->Text());
     }
 
     void marksLockFieldsAndEnableCalculate() {

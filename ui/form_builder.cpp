@@ -1,7 +1,6 @@
 #include "ui/form_builder.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include "ui/button_glyph.h"
 #include "ui/colors.h"
 #include "ui/framed_panel.h"
+#include "ui/help_memo.h"
 #include "ui/mask_edit.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
@@ -79,10 +79,7 @@ QWidget* Create(const ControlSpec& row, QWidget* parent) {
             return frame;
         }
         case K::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
-            memo->setReadOnly(true);
-            memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-            memo->setPlainText(caption);
+            auto* memo = new HelpMemo(caption, parent);
             SetColors(memo, QPalette::Base, row.color, row.font.color);
             return memo;
         }
