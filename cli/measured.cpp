@@ -7,7 +7,6 @@
 #include "core/drawing.h"
 #include "core/facts.h"
 #include "core/solver.h"
-#include "runtime/number_text.h"
 
 namespace trigolo::cli {
 
@@ -62,7 +61,9 @@ void AddBounds(const Given& given, Outcome& outcome) {
 std::string BoundsColumns(const Outcome& o, Quantity q, bool full) {
     if (!o.bounds) return {};
     if (full) return '\t' + o.bounds->LowerSignificant(q, 19) + '\t' + o.bounds->UpperSignificant(q, 19);
-    return '\t' + o.bounds->LowerFixed(q, PlacesOf(q)) + " … " + o.bounds->UpperFixed(q, PlacesOf(q));
+    QuantityLine line{q, false, {}, {}, {}};
+    SetBounds(line, *o.bounds);
+    return '\t' + line.lower + " … " + line.upper;
 }
 
 std::string BatchBounds(const Outcome& o) {
@@ -98,14 +99,16 @@ std::string BoundsStepsText(const Outcome& o) {
     std::string out = "\nBounds over the tolerances\n";
     if (o.bounds->PartWithoutTriangle())
         out += "part of the tolerances makes no triangle: the bounds hold over the part that does\n";
-    const FieldMap<Extended>& v = o.result.Values();
-    const auto f = FactValues(v[Field::A], v[Field::B], v[Field::C]);  // area, perimeter, p, q, r, R
-    const std::array<Extended, kQuantityCount> extras = {0, 0, 0, 0, 0, 0, f[2], f[3], f[0], f[1], f[4], f[5]};
+    // The fields' texts as shown, the facts as the drawing and the steps write them.
+    const std::optional<TrueTriangle> truth = TruthOf(o.result);
     for (const Quantity q : kQuantities) {
-        const std::optional<Field> f = FieldOfQuantity(q);
-        const std::string shown = f ? o.result.texts[*f] : FormatFloat("0.0000", extras[static_cast<std::size_t>(q)]);
-        out += LineText({q, false, shown, o.bounds->LowerFixed(q, PlacesOf(q)), o.bounds->UpperFixed(q, PlacesOf(q))}) +
-               "\n";
+        if (const std::optional<Field> f = FieldOfQuantity(q)) {
+            QuantityLine line{q, false, o.result.texts[*f], {}, {}};
+            SetBounds(line, *o.bounds);
+            out += LineText(line) + "\n";
+        } else {
+            out += FactLine(truth ? &*truth : nullptr, o.result.Values(), *FactOfQuantity(q), o.bounds.get()) + "\n";
+        }
     }
     return out;
 }

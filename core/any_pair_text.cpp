@@ -18,6 +18,12 @@ std::optional<Field> FieldOfQuantity(Quantity quantity) {
 
 Quantity QuantityOfFact(Fact fact) { return *QuantityNamed(NameOf(fact)); }
 
+std::optional<Fact> FactOfQuantity(Quantity quantity) {
+    for (const Fact f : kFacts)
+        if (QuantityOfFact(f) == quantity) return f;
+    return std::nullopt;
+}
+
 std::string ComputedText(const AnyPairTriangle& triangle, Quantity quantity, bool dms) {
     std::string text = triangle.Fixed(quantity, PlacesOf(quantity));
     if (!IsAngle(quantity)) return text;

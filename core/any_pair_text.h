@@ -26,8 +26,9 @@ int PlacesOf(Quantity quantity);
 // fields are the first six quantities, in the same order.
 Quantity QuantityOfField(Field field);
 std::optional<Field> FieldOfQuantity(Quantity quantity);
-// The quantity of a fact (area, perimeter, p, q, r, R).
+// The quantity of a fact (area, perimeter, p, q, r, R), and the reverse (none for the six fields).
 Quantity QuantityOfFact(Fact fact);
+std::optional<Fact> FactOfQuantity(Quantity quantity);
 
 // A quantity's text as the window writes a computed value: a length "0.0000", an angle
 // "0.000000000" with two digits before the point, or in degrees, minutes, seconds and

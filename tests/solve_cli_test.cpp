@@ -517,9 +517,26 @@ TEST(SolveCli, AnyTwoOfTwelveAndTolerances) {
     EXPECT_EQ(0, bounds.status) << bounds.err;
     EXPECT_NE(std::string::npos, bounds.out.find("a\t3\t2.9900 … 3.0100\n")) << bounds.out;
     EXPECT_NE(std::string::npos, bounds.out.find("c\t5.0000\t4.9860 … 5.0141\n")) << bounds.out;
-    EXPECT_NE(std::string::npos, bounds.out.find("area\t5.9650 … 6.0351\n")) << bounds.out;
+    EXPECT_NE(std::string::npos, bounds.out.find("area\t5.96504 … 6.03506\n")) << bounds.out;
     const Ran steps = Solve({"--steps", "c=5±0.01", "alpha=40"});
     EXPECT_NE(std::string::npos, steps.out.find("\na = 3.2139 (3.2075 … 3.2204)\n")) << steps.out;
+    // A fact and its bounds at a fact's digits, as the drawing writes them: a tiny triangle's
+    // read as numbers, not as 0.0000, in the steps and in the column (a pair of the fields,
+    // and one beyond them).
+    const struct {
+        std::vector<std::string> words;
+        const char *step, *column;
+    } tiny[] = {{{"--steps", "c=0.0001±0.000001", "alpha=30"},
+                 "\narea = 2.16506e-09 (2.12197e-09 … 2.20859e-09)\n",
+                 "\nR\t4.94999e-05 … 5.05001e-05\n"},
+                {{"--steps", "p=0.000025±0.00000025", "q=0.000075"},
+                 "\nr = 1.83013e-05 (1.82156e-05 … 1.83865e-05)\n",
+                 "\narea\t2.14882e-09 … 2.18131e-09\n"}};
+    for (const auto& t : tiny) {
+        const Ran r = Solve(t.words);
+        EXPECT_NE(std::string::npos, r.out.find(t.step)) << t.step << r.out;
+        EXPECT_NE(std::string::npos, r.out.find(t.column)) << t.column << r.out;
+    }
 
     const Ran json = Solve({"--json", "--steps", "p=3.6±0.01", "area=24"});
     const nlohmann::json object = nlohmann::json::parse(json.out);
