@@ -1,5 +1,6 @@
 #include "core/angle_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/extended.h"
@@ -33,6 +34,8 @@ int TwoDigits(const std::u32string& chars, std::size_t first, std::string_view t
     }
     return v;
 }
+
+constexpr long long kDmsEnd = 100LL * 360000;  // 100 degrees in hundredths of a second
 
 std::string Two(long long v) {
     std::string s = std::to_string(v);
@@ -71,7 +74,7 @@ std::string DecimalToDms(std::string_view decimal) {
     }
     const Extended a = StrToFloat(text);
     if (!(a >= 0) || a >= 100.0L) {
-        if (a >= 100.0L) return "99°59'59''99";
+        if (a >= 100.0L) return DmsText(kDmsEnd);
         Unreadable(decimal);
     }
     long long deg = static_cast<long long>(std::trunc(a));
@@ -85,8 +88,12 @@ std::string DecimalToDms(std::string_view decimal) {
     if (hund == 100) hund = 0, ++sec;
     if (sec == 60) sec = 0, ++min;
     if (min == 60) min = 0, ++deg;
-    if (deg >= 100) return "99°59'59''99";
-    return Two(deg) + "°" + Two(min) + "'" + Two(sec) + "''" + Two(hund);
+    return DmsText(((deg * 60 + min) * 60 + sec) * 100 + hund);
+}
+
+std::string DmsText(long long hundredths) {
+    const long long h = std::clamp(hundredths, 0LL, kDmsEnd - 1);
+    return Two(h / 360000) + "°" + Two(h / 6000 % 60) + "'" + Two(h / 100 % 60) + "''" + Two(h % 100);
 }
 
 }  // namespace trigolo

@@ -26,4 +26,8 @@ std::string DecimalAngleNumber(std::string_view text);
 // that would carry to 100 degrees show 99°59'59''99. Unreadable text raises ConvertError.
 std::string DecimalToDms(std::string_view decimal);
 
+// The 12-character DMS text of a whole number of hundredths of a second ("36°52'11''63");
+// from 100 degrees on, 99°59'59''99.
+std::string DmsText(long long hundredths);
+
 }  // namespace trigolo

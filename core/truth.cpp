@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -269,11 +268,7 @@ std::string TrueTriangle::DmsText(Field field) const {
     if (!IsAngle(field)) return {};
     Big units;
     mpfr_round(units.get(), (values_->v[field] * Whole(360000)).get());
-    const long hundredths = mpfr_get_si(units.get(), MPFR_RNDN);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02ld°%02ld'%02ld''%02ld", hundredths / 360000, hundredths / 6000 % 60,
-                  hundredths / 100 % 60, hundredths % 100);
-    return text;
+    return trigolo::DmsText(mpfr_get_si(units.get(), MPFR_RNDN));
 }
 
 std::optional<double> TrueTriangle::OffUnits(Field field, const std::string& shown, bool decimalNotation) const {
