@@ -22,6 +22,14 @@ std::string FieldName(Field field) { return std::string(SymbolOf(field)); }
 
 }  // namespace
 
+namespace {
+// A step's text as its field shows it, the text written kept where the field cut it.
+void ShowAsDisplayed(ReportStep& line, const std::string& displayed) {
+    const std::string shows = WithoutBlanks(displayed);
+    if (!shows.empty() && shows != line.step.shown) line.kept = line.step.shown, line.step.shown = shows;
+}
+}  // namespace
+
 StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& displayed) {
     StepsReport report;
     static const StepLog kNone;
@@ -46,10 +54,7 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
     const TrueTriangle* truth = report.truth.get();
     for (const SolverStep& step : log.Steps()) {
         ReportStep line{step, {}, {}, std::nullopt, {}};
-        if (step.field && !step.shown.empty()) {
-            const std::string shows = WithoutBlanks(displayed[*step.field]);
-            if (!shows.empty() && shows != step.shown) line.kept = step.shown, line.step.shown = shows;
-        }
+        if (step.field && !step.shown.empty()) ShowAsDisplayed(line, displayed[*step.field]);
         if (truth && step.field && !step.shown.empty()) {
             line.trueValue = truth->Text(*step.field);
             line.offUnits = truth->OffUnits(*step.field, line.step.shown, log.DecimalNotation());
@@ -68,6 +73,18 @@ StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& 
     return report;
 }
 
+StepsReport WrittenReport(const FieldMap<std::string>& written, const FieldMap<std::string>& displayed) {
+    StepsReport report;
+    for (Field field : kFields) {
+        ReportStep line{{}, {}, {}, std::nullopt, {}};
+        line.step.field = field;
+        line.step.shown = written[field];
+        ShowAsDisplayed(line, displayed[field]);
+        report.steps.push_back(std::move(line));
+    }
+    return report;
+}
+
 void AddConversion(StepsReport& report, Field field, const std::string& from, const std::string& to,
                    bool decimalAfter) {
     StepsReport::Conversion c{field, WithoutBlanks(from), WithoutBlanks(to), false, {}, std::nullopt};
@@ -81,6 +98,18 @@ void AddConversion(StepsReport& report, Field field, const std::string& from, co
         if (c.offUnits) c.trueText = decimalAfter ? report.truth->Text(field) : report.truth->DmsText(field);
     }
     report.conversions.push_back(std::move(c));
+}
+
+std::string ConversionsText(const StepsReport& report) {
+    std::string out;
+    for (const StepsReport::Conversion& c : report.conversions) {
+        out += "Degree: " + FieldName(c.field) + " \"" + c.from + "\" → \"" + c.to + "\"";
+        out += c.fromCut ? "   from the text the field had cut\n" : "\n";
+        if (c.offUnits)
+            out += "  ! not the true value " + c.trueText + " rounded: off by " + UnitsText(*c.offUnits) +
+                   " units of the last place\n";
+    }
+    return out;
 }
 
 std::string ReportText(const StepsReport& report) {
@@ -119,13 +148,7 @@ std::string ReportText(const StepsReport& report) {
     }
     if (!report.solved && report.steps.empty()) out += "Nothing computed: exactly two fields must be marked.\n";
     if (!report.note.empty()) out += report.note + "\n";
-    for (const StepsReport::Conversion& c : report.conversions) {
-        out += "Degree: " + FieldName(c.field) + " \"" + c.from + "\" → \"" + c.to + "\"";
-        out += c.fromCut ? "   from the text the field had cut\n" : "\n";
-        if (c.offUnits)
-            out += "  ! not the true value " + c.trueText + " rounded: off by " + UnitsText(*c.offUnits) +
-                   " units of the last place\n";
-    }
+    out += ConversionsText(report);
     if (report.solved) {
         out += "Check: (a² + b² − c²) / c² = " + ResidualText(report.residuals[0]) +
                ", (a·b − c·h) / c² = " + ResidualText(report.residuals[1]) +

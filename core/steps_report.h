@@ -51,12 +51,19 @@ struct StepsReport {
 // check compares what is shown.
 StepsReport BuildReport(const SolveResult& result, const FieldMap<std::string>& displayed = {});
 
+// For a solution found without the solver's steps (from any two quantities): a step for each
+// field with the text written and, where its mask cut it, what it shows, so that the Degree
+// presses since are added and listed (ConversionsText) as after a Calculate.
+StepsReport WrittenReport(const FieldMap<std::string>& written, const FieldMap<std::string>& displayed);
+
 // A Degree press's conversion of a field's text (to: in decimal degrees when decimalAfter),
 // checked against the report's true triangle.
 void AddConversion(StepsReport& report, Field field, const std::string& from, const std::string& to, bool decimalAfter);
 
 // The report as lines ending in "\n": the exact log.
 std::string ReportText(const StepsReport& report);
+// The Degree presses of the report, as the exact log lists them after the steps.
+std::string ConversionsText(const StepsReport& report);
 
 // The worked solution as a textbook writes it, lines ending in "\n": the given values, then
 // per step the formula, the values put in as the fields show them, and the result as its

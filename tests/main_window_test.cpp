@@ -623,6 +623,31 @@ private slots:
         QCOMPARE(w->Control("TGPanel2")->actions()[2]->text(), QString::fromUtf8("Solve from…"));
     }
 
+    // A solution from "Solve from…" is the Steps window's worked solution and its log; a Degree
+    // press after it is listed in the log as after a Calculate, the mask's cut text named.
+    void stepsWindowListsDegreeAfterASolution() {
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        auto* steps = w->findChild<StepsWindow*>();
+        QVERIFY(steps && steps->isVisible());
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        SolveFromDialog* dialog = w->SolveFrom();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->Value(0)->setText("3.6");
+        dialog->Value(1)->setText("6.4");
+        QCOMPARE(dialog->onSolve(), QString());
+        const QString given = QStringLiteral("given p = 3.6, q = 6.4\n");
+        QVERIFY2(steps->Solution().startsWith(given), qPrintable(steps->Solution()));
+        QVERIFY2(steps->Text().startsWith(given) && !steps->Text().contains("Degree"), qPrintable(steps->Text()));
+        QTest::mouseClick(static_cast<QPushButton*>(w->Control("Button1")), Qt::LeftButton);
+        QCOMPARE(edit(5)->FieldText(), QString::fromUtf8("36°52'08''40"));
+        QVERIFY2(steps->Text().endsWith(
+                     QString::fromUtf8("Degree: α \"36.869\" → \"36°52'08''40\"   from the text the field had cut\n"
+                                       "Degree: β \"53.130\" → \"53°07'48''00\"   from the text the field had cut\n")),
+                 qPrintable(steps->Text()));
+        QVERIFY(!steps->Solution().contains("Degree"));
+        steps->close();
+    }
+
     // F2 and the value panel's "Steps" entry open one non-modal window with the last
     // Calculate's steps; every later Calculate updates it, a refusal and a fault included.
     void stepsWindowFollowsEveryCalculate() {

@@ -397,7 +397,10 @@ void MainWindow::UpdateSteps() {
     if (anyPair_) {
         std::string text;
         for (const std::string& line : AnyPairSteps(*anyPair_, bounds_.get())) text += line + "\n";
-        stepsWindow_->ShowText(QString::fromStdString(text));
+        // The Degree presses since, listed as after a Calculate.
+        StepsReport degrees = WrittenReport(last_->texts, shownAfterCalculate_);
+        for (const Conversion& c : conversions_) AddConversion(degrees, c.field, c.from, c.to, c.decimal);
+        stepsWindow_->ShowText(QString::fromStdString(text), QString::fromStdString(text + ConversionsText(degrees)));
         UpdateDrawing();
         return;
     }

@@ -105,7 +105,10 @@ void StepsWindow::ShowDrawing(const std::optional<TriangleDrawing>& drawing, con
     else drawing_->ShowReason(reason);
 }
 
-void StepsWindow::ShowText(const QString& text) { text_->setPlainText(text); }
+void StepsWindow::ShowText(const QString& solution, const QString& log) {
+    solution_->setPlainText(solution);
+    text_->setPlainText(log);
+}
 
 QString StepsWindow::Text() const { return text_->toPlainText(); }
 QString StepsWindow::Solution() const { return solution_->toPlainText(); }

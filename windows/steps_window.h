@@ -24,8 +24,9 @@ public:
     explicit StepsWindow(DialogService& dialogs, QWidget* parent = nullptr);
 
     void ShowReport(const StepsReport& report);
-    // Steps given as ready text (a triangle solved from any two quantities).
-    void ShowText(const QString& text);
+    // Steps given as ready text (a triangle solved from any two quantities): its worked
+    // solution, and the exact log (the same with the Degree presses since).
+    void ShowText(const QString& solution, const QString& log);
     // The solved triangle, or (none) the reason why nothing is drawn.
     void ShowDrawing(const std::optional<TriangleDrawing>& drawing, const QString& reason = {});
     QString Text() const;      // the exact log
