@@ -97,10 +97,18 @@ Route RouteOf(Quantity first, Quantity second) {
 }
 
 void Checks::Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range) {
+    Need(value.Valid() ? mpfr_sgn(value.lo()) : 0, value.Valid() ? mpfr_sgn(value.hi()) : 0, value.Valid(), strict,
+         reason, range);
+}
+void Checks::Need(const Coarse& value, bool strict, const char* reason, std::optional<Quantity> range) {
+    const auto sign = [](double x) { return (x > 0) - (x < 0); };
+    Need(sign(value.lo()), sign(value.hi()), value.Valid(), strict, reason, range);
+}
+void Checks::Need(int lo, int hi, bool valid, bool strict, const char* reason, std::optional<Quantity> range) {
     int s = 0;
-    if (!value.Valid()) s = 0;
-    else if (strict ? mpfr_sgn(value.lo()) > 0 : mpfr_sgn(value.lo()) >= 0) s = 1;
-    else if (strict ? mpfr_sgn(value.hi()) <= 0 : mpfr_sgn(value.hi()) < 0) s = -1;
+    if (!valid) s = 0;
+    else if (strict ? lo > 0 : lo >= 0) s = 1;
+    else if (strict ? hi <= 0 : hi < 0) s = -1;
     if (s == 0 && strict) undecidedStrict = true;
     if (s < state) {
         state = s;
@@ -207,6 +215,9 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
     if (const long double guess = ExtendedRoot(kind, mpfr_get_ld(p0, MPFR_RNDN), mpfr_get_ld(target0, MPFR_RNDN));
         std::isfinite(guess) && guess > 0) {
         mpfr_set_ld(x.get(), guess, MPFR_RNDN);
+        // The extended root holds about as many bits as 64 (the precision of the bounds' parts).
+        if (bits <= 64)
+            if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
         for (int i = 0; i < 3 && NewtonStep(kind, p, target, x.get(), bits); ++i) {}
         if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
     }
@@ -430,17 +441,33 @@ std::string DigitsText(mpfr_srcptr x, int digits, Rounding mode) {
 }
 
 Interval RootQ(RootKind kind, const Interval& p, const Interval& target) {
+    if (mpfr_equal_p(p.lo(), p.hi()) && mpfr_equal_p(target.lo(), target.hi()))
+        return RootAt(kind, p.lo(), target.lo());
     const Interval low = RootAt(kind, p.hi(), target.lo()), high = RootAt(kind, p.lo(), target.hi());
     return Interval(low.lo(), high.hi());
 }
 
-Differential RootQ(RootKind kind, const Differential& p, const Differential& target) {
-    // dq/dg = (dtarget/dg − ∂G/∂g) / ∂G/∂q, where G(p(g), q) = target(g).
-    Differential q(RootQ(kind, p.v, target.v), 2);
-    const Differential g = RootFunction(kind, p, q);
-    for (std::size_t i = 0; i < 2; ++i) q.d[i] = (target.D(i) - g.D(i)) / g.D(2);
-    q.live = 2;
-    return q;
+namespace {
+// RootAt for exact p and target in doubles: the extended root, checked in doubles on both
+// sides of a small bracket; where that fails, RootAt itself.
+Coarse CoarseRootAt(RootKind kind, double p, double target) {
+    const long double guess = ExtendedRoot(kind, p, target);
+    if (std::isfinite(guess) && guess > 0) {
+        const double q = static_cast<double>(guess), lo = q * (1 - 0x1p-40), hi = q * (1 + 0x1p-40);
+        const auto sign = [&](double x) {
+            return enclosure::Sign(RootFunction(kind, Coarse(p, p), Coarse(x, x)) - Coarse(target, target));
+        };
+        if (lo > 0 && sign(lo) < 0 && sign(hi) > 0) return {lo, hi};
+    }
+    const Interval exactP = Coarse(p, p).Wide(), exactTarget = Coarse(target, target).Wide();
+    return Coarse(RootAt(kind, exactP.lo(), exactTarget.lo()));
+}
+}  // namespace
+
+Coarse RootQ(RootKind kind, const Coarse& p, const Coarse& target) {
+    if (!p.Valid() || !target.Valid()) return Coarse(RootQ(kind, p.Wide(), target.Wide()));
+    if (p.lo() == p.hi() && target.lo() == target.hi()) return CoarseRootAt(kind, p.lo(), target.lo());
+    return {CoarseRootAt(kind, p.hi(), target.lo()).lo(), CoarseRootAt(kind, p.lo(), target.hi()).hi()};
 }
 
 }  // namespace any_pair

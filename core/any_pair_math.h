@@ -13,6 +13,7 @@
 
 namespace trigolo::any_pair {
 
+using enclosure::Coarse;
 using enclosure::Differential;
 using enclosure::Interval;
 
@@ -51,6 +52,11 @@ struct Checks {
     const char* why = nullptr;           // the first condition that failed (or is undecided)
     std::optional<Quantity> outOfRange;  // a given not above 0, or an angle not below 90
     void Need(const Interval& value, bool strict, const char* reason, std::optional<Quantity> range = {});
+    void Need(const Coarse& value, bool strict, const char* reason, std::optional<Quantity> range = {});
+
+private:
+    // From the signs of the ends of an enclosure.
+    void Need(int lo, int hi, bool valid, bool strict, const char* reason, std::optional<Quantity> range);
 };
 
 // The three pairs whose second segment q comes from an equation without a closed form that
@@ -58,7 +64,10 @@ struct Checks {
 enum class RootKind { Area, Perimeter, Inradius };
 // q over the givens' enclosures (q falls as p grows and rises with the other), rounded outward.
 Interval RootQ(RootKind kind, const Interval& p, const Interval& target);
-Differential RootQ(RootKind kind, const Differential& p, const Differential& target);
+Coarse RootQ(RootKind kind, const Coarse& p, const Coarse& target);
+template <class I>
+enclosure::BasicDifferential<I> RootQ(RootKind kind, const enclosure::BasicDifferential<I>& p,
+                                      const enclosure::BasicDifferential<I>& target);
 
 // The area, perimeter or inradius of the triangle with segments p and q.
 template <class T>
@@ -71,6 +80,17 @@ T RootFunction(RootKind kind, const T& p, const T& q) {
     }
     const T rootC = Sqrt(c);
     return rootC * Sqrt(p * q) / (rootC + Sqrt(p) + Sqrt(q));
+}
+
+template <class I>
+enclosure::BasicDifferential<I> RootQ(RootKind kind, const enclosure::BasicDifferential<I>& p,
+                                      const enclosure::BasicDifferential<I>& target) {
+    // dq/dg = (dtarget/dg − ∂G/∂g) / ∂G/∂q, where G(p(g), q) = target(g).
+    enclosure::BasicDifferential<I> q(RootQ(kind, p.v, target.v), 2);
+    const enclosure::BasicDifferential<I> g = RootFunction(kind, p, q);
+    for (std::size_t i = 0; i < 2; ++i) q.d[i] = (target.D(i) - g.D(i)) / g.D(2);
+    q.live = 2;
+    return q;
 }
 
 template <class T>
@@ -96,19 +116,29 @@ Legs<T> FromSegments(const T& p, const T& q) {
     return {Sqrt(p * c), Sqrt(q * c), c, Sqrt(p * q)};
 }
 
+// x, which a check asks to be above 0, cut to that part: where a part of a box of givens
+// reaches past the edge of the triangles, a quotient by x then rises to infinity there
+// instead of taking in every number.
+template <class T>
+T Checked(const T& x, Checks& checks, const char* why) {
+    checks.Need(x.value(), true, why);
+    return PositivePart(x);
+}
+
 // The two mirror images from c and h: a + b = √(c(c + 2h)), a − b = √(c(c − 2h)), a the longer.
 template <class T>
-Legs<T> FromHypotenuseAndHeight(const T& c, const T& h, Checks& checks, const char* why) {
-    checks.Need(h.value(), true, why);
+Legs<T> FromHypotenuseAndHeight(const T& c, const T& height, Checks& checks, const char* why) {
+    const T h = Checked(height, checks, why);
     checks.Need((c - 2 * h).value(), false, why);
     const T sum = Sqrt(c * (c + 2 * h)), difference = Sqrt(c * (c - 2 * h));
     const T a = (sum + difference) / T::Const(2);
     return {a, c * h / a, c, h, sum};
 }
 
+// From alpha's sine and cosine, and c.
 template <class T>
-Legs<T> FromAngleAndHypotenuse(const T& alpha, const T& c) {
-    return {c * SinDeg(alpha), c * CosDeg(alpha)};
+Legs<T> FromAngleAndHypotenuse(const std::pair<T, T>& alpha, const T& c) {
+    return {c * alpha.first, c * alpha.second};
 }
 
 // The legs of the table's pair (x, y), each formula in a form that does not cancel.
@@ -139,13 +169,12 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             checks.Need((y - 2 * x).value(), true, "the perimeter must be more than twice a");
             return {x, y * (y - 2 * x) / (two * (y - x))};
         case Code(Q::A, Q::Inradius):  // c − b = a − 2r, c + b = a² / (a − 2r)
-            checks.Need((x - 2 * y).value(), true, "r must be less than half of a");
-            return {x, two * y * (x - y) / (x - 2 * y)};
+            return {x, two * y * (x - y) / Checked(x - 2 * y, checks, "r must be less than half of a")};
         case Code(Q::A, Q::Circumradius):
             checks.Need((2 * y - x).value(), true, "a must be shorter than the diameter 2R");
             return {x, Sqrt((2 * y - x) * (2 * y + x))};
         case Code(Q::C, Q::H): return FromHypotenuseAndHeight(x, y, checks, "h can be at most half of c");
-        case Code(Q::C, Q::Alpha): return FromAngleAndHypotenuse(y, x);
+        case Code(Q::C, Q::Alpha): return FromAngleAndHypotenuse(SinCosDeg(y), x);
         case Code(Q::C, Q::P):
             checks.Need((x - y).value(), true, "p must be shorter than c");
             return {Sqrt(y * x), Sqrt((x - y) * x)};
@@ -158,7 +187,10 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
         }
         case Code(Q::C, Q::Inradius):  // a + b = c + 2r, a·b = 2r(c + r)
             return FromHypotenuseAndHeight(x, two * y * (x + y) / x, checks, "r can be at most (√2 − 1)·c/2");
-        case Code(Q::H, Q::Alpha): return {x / CosDeg(y), x / SinDeg(y)};
+        case Code(Q::H, Q::Alpha): {
+            const auto [sine, cosine] = SinCosDeg(y);
+            return {x / cosine, x / sine};
+        }
         case Code(Q::H, Q::P): return FromSegments(y, x * x / y);
         case Code(Q::H, Q::Area):
             return FromHypotenuseAndHeight(two * y / x, x, checks, "the area must be at least h²");
@@ -166,29 +198,34 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             return FromHypotenuseAndHeight(y * y / (two * (y + x)), x, checks, "h can be at most (√2 − 1)·perimeter/2");
         case Code(Q::H, Q::Inradius): {  // (c + 2r)² = c² + 2ch
             const char* why = "h must be more than 2r and at most (1 + √2)·r";
-            checks.Need((x - 2 * y).value(), true, why);
-            return FromHypotenuseAndHeight(two * y * y / (x - 2 * y), x, checks, why);
+            return FromHypotenuseAndHeight(two * y * y / Checked(x - 2 * y, checks, why), x, checks, why);
         }
         case Code(Q::H, Q::Circumradius): return FromHypotenuseAndHeight(2 * y, x, checks, "h can be at most R");
         case Code(Q::Alpha, Q::P): {  // p = a² / c = a·sin α
-            const T a = y / SinDeg(x);
-            return {a, a / TanDeg(x)};
+            const auto [sine, cosine] = SinCosDeg(x);
+            const T a = y / sine;
+            return {a, a * cosine / sine};
         }
         case Code(Q::Alpha, Q::Q): {  // q = b·cos α
-            const T b = y / CosDeg(x);
-            return {b * TanDeg(x), b};
+            const auto [sine, cosine] = SinCosDeg(x);
+            const T b = y / cosine;
+            return {b * sine / cosine, b};
         }
         case Code(Q::Alpha, Q::Area): {  // area = b²·tan α / 2
             const T tangent = TanDeg(x);
             const T b = Sqrt(two * y / tangent);
             return {b * tangent, b};
         }
-        case Code(Q::Alpha, Q::Perimeter): return FromAngleAndHypotenuse(x, y / (T::Const(1) + SinDeg(x) + CosDeg(x)));
-        case Code(Q::Alpha, Q::Inradius): {  // r = a·b / (a + b + c)
-            const T sine = SinDeg(x), cosine = CosDeg(x);
-            return FromAngleAndHypotenuse(x, y * (T::Const(1) + sine + cosine) / (sine * cosine));
+        case Code(Q::Alpha, Q::Perimeter): {
+            const auto angle = SinCosDeg(x);
+            return FromAngleAndHypotenuse(angle, y / (T::Const(1) + angle.first + angle.second));
         }
-        case Code(Q::Alpha, Q::Circumradius): return FromAngleAndHypotenuse(x, 2 * y);
+        case Code(Q::Alpha, Q::Inradius): {  // r = a·b / (a + b + c)
+            const auto angle = SinCosDeg(x);
+            const auto& [sine, cosine] = angle;
+            return FromAngleAndHypotenuse(angle, y * (T::Const(1) + sine + cosine) / (sine * cosine));
+        }
+        case Code(Q::Alpha, Q::Circumradius): return FromAngleAndHypotenuse(SinCosDeg(x), 2 * y);
         case Code(Q::P, Q::Q): return FromSegments(x, y);
         case Code(Q::P, Q::Area): return FromSegments(x, RootQ(RootKind::Area, x, y));
         case Code(Q::P, Q::Perimeter):
@@ -200,23 +237,20 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             return {Sqrt(x * (2 * y)), Sqrt((2 * y - x) * (2 * y))};
         case Code(Q::Area, Q::Perimeter): {  // c = (P² − 4·area) / 2P
             const char* why = "the area can be at most (3 − 2√2)·perimeter²/4";
-            const T c = (y * y - 4 * x) / (two * y);
-            checks.Need(c.value(), true, why);
+            const T c = Checked((y * y - 4 * x) / (two * y), checks, why);
             return FromHypotenuseAndHeight(c, two * x / c, checks, why);
         }
         case Code(Q::Area, Q::Inradius): {  // perimeter = 2·area / r
             const char* why = "the area must be at least (3 + 2√2)·r²";
             const T perimeter = two * x / y;
-            const T c = (perimeter * perimeter - 4 * x) / (two * perimeter);
-            checks.Need(c.value(), true, why);
+            const T c = Checked((perimeter * perimeter - 4 * x) / (two * perimeter), checks, why);
             return FromHypotenuseAndHeight(c, two * x / c, checks, why);
         }
         case Code(Q::Area, Q::Circumradius):
             return FromHypotenuseAndHeight(2 * y, x / y, checks, "the area can be at most R²");
         case Code(Q::Perimeter, Q::Inradius): {  // c = P/2 − r, h = r·P / c
             const char* why = "r can be at most (3 − 2√2)·perimeter/2";
-            const T c = x / two - y;
-            checks.Need(c.value(), true, why);
+            const T c = Checked(x / two - y, checks, why);
             return FromHypotenuseAndHeight(c, y * x / c, checks, why);
         }
         case Code(Q::Perimeter, Q::Circumradius): {
@@ -232,9 +266,15 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
     return {x, y};
 }
 
+// How Evaluate gives alpha and beta where neither is given: in degrees, or as their tangents
+// a/b and b/a (an arctangent is slow, and rises with its argument: the bounds take it once,
+// at the end). A given angle and its complement are always in degrees.
+enum class Angles { Degrees, Tangents };
+
 // All twelve from the givens (in the order given), by the table's pair.
 template <class T>
-std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const T& second, Checks& checks) {
+std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const T& second, Checks& checks,
+                                       Angles angles = Angles::Degrees) {
     const T& x = route.swapped ? second : first;
     const T& y = route.swapped ? first : second;
     for (const auto& [quantity, value] : {std::pair{route.x, &x}, std::pair{route.y, &y}}) {
@@ -251,8 +291,15 @@ std::array<T, kQuantityCount> Evaluate(const Route& route, const T& first, const
     v[Index(Quantity::B)] = b;
     v[Index(Quantity::C)] = c;
     v[Index(Quantity::H)] = legs.h ? *legs.h : ab / c;
-    v[Index(Quantity::Alpha)] = Atan2Deg(a, b);
-    v[Index(Quantity::Beta)] = Atan2Deg(b, a);
+    if (!IsAngle(route.x) && !IsAngle(route.y)) {
+        if (angles == Angles::Tangents) {
+            v[Index(Quantity::Alpha)] = a / b;
+            v[Index(Quantity::Beta)] = b / a;
+        } else {
+            v[Index(Quantity::Alpha)] = Atan2Deg(a, b);
+            v[Index(Quantity::Beta)] = 90 - v[Index(Quantity::Alpha)];
+        }
+    }
     v[Index(Quantity::P)] = a * a / c;
     v[Index(Quantity::Q)] = b * b / c;
     v[Index(Quantity::Area)] = ab / T::Const(2);

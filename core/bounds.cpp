@@ -4,44 +4,74 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <type_traits>
+#include <vector>
 
 #include "core/any_pair_math.h"
 
 namespace trigolo {
 
-using any_pair::Differential;
+using any_pair::Coarse;
 using any_pair::Interval;
 
 namespace {
 
-constexpr int kMaxDepth = 6;   // a part is split at most this often
+constexpr int kMaxDepth = 6;   // a part is halved at most this often
 constexpr int kMaxParts = 64;  // parts looked at, at most, for one box
-constexpr unsigned kAll = (1U << kQuantityCount) - 1;
+
+// The ends of the bounds still sought, two bits a quantity: its lower end and its upper end.
+using Ends = std::uint32_t;
+constexpr Ends kAll = (Ends{1} << (2 * kQuantityCount)) - 1;
+constexpr std::size_t QuantityOf(int end) { return static_cast<std::size_t>(end) / 2; }
+constexpr bool IsUpper(int end) { return end % 2 != 0; }
+constexpr Ends Both(std::size_t quantity) { return Ends{3} << (2 * quantity); }
 
 Interval Point(mpfr_srcptr x) { return Interval(x, x); }
+// A point inside v, near its middle, at v's precision.
+Interval Middle(const Interval& v) {
+    Interval mid(v);
+    mpfi_mid(&mid.get()->left, v.get());
+    mpfr_set(&mid.get()->right, mid.lo(), MPFR_RNDN);
+    return mid;
+}
+bool Same(const Interval& u, const Interval& v) {
+    return mpfr_equal_p(u.lo(), v.lo()) != 0 && mpfr_equal_p(u.hi(), v.hi()) != 0;
+}
+
+// The enclosures of the search's kind, and back (Coarse ones where the box lies well inside
+// the range of doubles, Interval ones elsewhere).
+template <class I>
+I Narrow(const Interval& v) {
+    if constexpr (std::is_same_v<I, Interval>) return v;
+    else return I(v);
+}
+const Coarse& AsCoarse(const Coarse& v) { return v; }
+Coarse AsCoarse(const Interval& v) { return Coarse(v); }
+Interval Intersect(const Interval& x, const Interval& y) {
+    Interval r;
+    mpfi_intersect(r.get(), x.get(), y.get());
+    return r;
+}
 
 // How far a quantity can move across a part: |derivative| · width, roughly.
-double Reach(const Interval& derivative, const Interval& part) {
-    mpfr_t magnitude, width;
-    mpfr_inits2(53, magnitude, width, static_cast<mpfr_ptr>(nullptr));
-    mpfi_mag(magnitude, derivative.get());
-    mpfi_diam_abs(width, part.get());
-    const double reach = mpfr_get_d(magnitude, MPFR_RNDU) * mpfr_get_d(width, MPFR_RNDU);
-    mpfr_clears(magnitude, width, static_cast<mpfr_ptr>(nullptr));
+template <class I>
+double Reach(const I& derivative, const Interval& part) {
+    const Coarse& d = AsCoarse(derivative);
+    const double reach = std::max(std::fabs(d.lo()), std::fabs(d.hi())) *
+                         (mpfr_get_d(part.hi(), MPFR_RNDU) - mpfr_get_d(part.lo(), MPFR_RNDD));
     return std::isnan(reach) ? INFINITY : reach;
 }
 
-// A derivative's enclosure that shows the quantity moves one way only (or not at all).
-bool OneWay(const Interval& derivative) {
-    return enclosure::Sign(derivative) != 0 || (mpfr_zero_p(derivative.lo()) && mpfr_zero_p(derivative.hi()));
+// +1 where the derivative's enclosure shows the quantity never falls, -1 never rises, else 0.
+int Way(const Interval& derivative) {
+    if (mpfr_zero_p(derivative.lo()) && mpfr_zero_p(derivative.hi())) return 1;
+    return enclosure::Sign(derivative);
 }
-
-Interval Whole() {
-    Interval r;
-    mpfr_set_zero(&r.get()->left, 1);
-    mpfr_set_inf(&r.get()->right, 1);
-    return r;
+int Way(const Coarse& derivative) {
+    if (derivative.lo() == 0 && derivative.hi() == 0) return 1;
+    return enclosure::Sign(derivative);
 }
 
 // The box of values a given stands for: value ± tolerance, rounded outward, cut to where
@@ -58,19 +88,36 @@ Interval GivenBox(const Measured& given) {
     return box;
 }
 
-// Looks at the box part by part and gathers each quantity's enclosure over it.
+// Whether every quantity over a box of givens is far from the ends of the range of doubles
+// (1e±308): each is a product or quotient of at most a few of the givens.
+bool WellInsideDoubles(const Interval& box) {
+    return mpfr_cmp_d(box.hi(), 1e60) < 0 && (mpfr_zero_p(box.lo()) || mpfr_cmp_d(box.lo(), 1e-60) > 0);
+}
+
+// Seeks the lowest and highest value of each quantity over the box, part by part. The box's
+// corners come first: a part whose enclosure of a quantity stays within what is known
+// already cannot move that end, and is passed over. Where a quantity is monotone in a given
+// over a part, its lowest and highest values lie on two sides of the part: only those are
+// looked at further (down to the corners where it is monotone in both).
+template <class I>
 class Search {
 public:
     Search(const any_pair::Route& route, bool firstFlat, bool secondFlat)
         : route_(route), flat_{firstFlat, secondFlat} {}
 
-    // Looks at the whole box, then at the parts it split off, widest first, until none is left.
-    void Run(Interval x, Interval y) {
-        queue_.push_back({std::move(x), std::move(y), 0, kAll});
-        while (!queue_.empty()) {
-            const Piece piece = std::move(queue_.front());
-            queue_.pop_front();
-            Part(piece.x, piece.y, piece.depth, piece.pending);
+    void Run(const Interval& x, const Interval& y, Ends ends) {
+        for (const bool hiX : {false, true})
+            for (const bool hiY : {false, true}) {
+                const Corner& corner = At(Side(x, 0, hiX), Side(y, 1, hiY));
+                if (corner.triangle)
+                    for (std::size_t i = 0; i < kQuantityCount; ++i)
+                        if (ends & Both(i)) result_[i] = enclosure::Hull(result_[i], corner.v[i]);
+            }
+        Push(x, y, 0, ends);
+        while (!todo_.empty()) {
+            const Part part = std::move(todo_.front());
+            todo_.pop_front();
+            Look(part);
         }
     }
 
@@ -78,100 +125,172 @@ public:
     std::array<Interval, kQuantityCount>& Result() { return result_; }
 
 private:
-    struct Piece {
+    struct Part {
         Interval x, y;
         int depth;
-        unsigned pending;  // the quantities still to be bounded there, one bit each
+        Ends ends;
+    };
+    struct Corner {
+        Interval x, y;
+        std::array<Interval, kQuantityCount> v;
+        bool triangle;
     };
 
-    void Part(const Interval& x, const Interval& y, int depth, unsigned pending) {
-        ++parts_;
+    // A given without tolerance, or a side of a part, has no width to look across.
+    bool Flat(const Interval& v, std::size_t given) const { return flat_[given] || mpfr_equal_p(v.lo(), v.hi()); }
+    // The lower or upper side of a part along a given (all of it where it is flat).
+    Interval Side(const Interval& v, std::size_t given, bool upper) const {
+        if (Flat(v, given)) return v;
+        return Point(upper ? v.hi() : v.lo());
+    }
+
+    // The twelve at a corner, at 128 bits, each corner computed once.
+    const Corner& At(const Interval& x, const Interval& y) {
+        for (const Corner& corner : corners_)
+            if (Same(corner.x, x) && Same(corner.y, y)) return corner;
+        any_pair::Checks checks;
+        auto v = any_pair::Evaluate(route_, x, y, checks, any_pair::Angles::Tangents);
+        if (checks.state < 0) partWithout_ = true;
+        return corners_.emplace_back(Corner{x, y, std::move(v), checks.state > 0});
+    }
+
+    void Look(const Part& part) {
+        ++looked_;
+        const Interval &x = part.x, &y = part.y;
         any_pair::Checks checks;
         // Which way each quantity moves needs no more than 64 bits; the corners have 128.
-        std::array<Differential, kQuantityCount> d;
-        {
+        const I cx = Narrow<I>(x), cy = Narrow<I>(y);
+        const auto d = [&] {
             const enclosure::Precision coarse(64);
-            d = any_pair::Evaluate(route_, Differential(x, 0), Differential(y, 1), checks);
-        }
+            return any_pair::Evaluate(route_, enclosure::BasicDifferential<I>(cx, 0),
+                                      enclosure::BasicDifferential<I>(cy, 1), checks, any_pair::Angles::Tangents);
+        }();
         if (checks.state < 0) {
             partWithout_ = true;
             return;
         }
-        const bool canSplit = depth < kMaxDepth && parts_ + static_cast<int>(queue_.size()) + 4 <= kMaxParts;
+        Ends ends = part.ends;
+        for (int e = 0; e < 2 * kQuantityCount; ++e)
+            if ((ends >> e & 1U) && Within(e, d[QuantityOf(e)].v)) ends &= ~(Ends{1} << e);
+        const bool flatX = Flat(x, 0), flatY = Flat(y, 1);
+        const bool canSplit = part.depth < kMaxDepth && looked_ + static_cast<int>(todo_.size()) + 4 <= kMaxParts;
         if (checks.state == 0) {  // the part reaches the edge of the triangles
-            if (canSplit) return Split(x, y, depth, pending, !flat_[0], !flat_[1]);
+            // Split on while it is unknown whether part of the box has no triangle.
+            if (ends == 0 && partWithout_) return;
+            if (canSplit) return Split(part, ends, !flatX, !flatY);
             partWithout_ = true;
-            for (std::size_t i = 0; i < d.size(); ++i)
-                if (pending & (1U << i)) Add(i, d[i].v);
+            for (int e = 0; e < 2 * kQuantityCount; ++e)
+                if (ends >> e & 1U) Add(e, d[QuantityOf(e)].v);
             return;
         }
-        unsigned corners = 0, split = 0, meanValue = 0;
+        Ends split = 0;
         bool splitX = false, splitY = false;
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            if (!(pending & (1U << i))) continue;
-            const bool monotoneX = OneWay(d[i].D(0)), monotoneY = OneWay(d[i].D(1));
-            if (monotoneX && monotoneY) {
-                corners |= 1U << i;
-            } else if (canSplit && ((!monotoneX && !flat_[0]) || (!monotoneY && !flat_[1]))) {
-                split |= 1U << i;
+        std::optional<std::array<I, kQuantityCount>> mid;
+        I mx, my;
+        for (int e = 0; e < 2 * kQuantityCount; ++e) {
+            if (!(ends >> e & 1U)) continue;
+            const std::size_t i = QuantityOf(e);
+            const enclosure::BasicDifferential<I>& f = d[i];
+            // The way to the end sought: toward the upper side where the quantity rises, or
+            // the lower side where it falls for the upper end.
+            const int wayX = flatX ? 1 : Way(f.D(0)), wayY = flatY ? 1 : Way(f.D(1));
+            if (wayX != 0 && wayY != 0) {
+                const Corner& corner = At(Side(x, 0, (wayX > 0) == IsUpper(e)), Side(y, 1, (wayY > 0) == IsUpper(e)));
+                Add(e, corner.v[i]);
+                continue;
+            }
+            if (((wayX != 0 && !flatX) || (wayY != 0 && !flatY)) && canSplit) {
+                // Monotone along one given: the end lies on one side of the part.
+                Push(wayX != 0 ? Side(x, 0, (wayX > 0) == IsUpper(e)) : x,
+                     wayY != 0 ? Side(y, 1, (wayY > 0) == IsUpper(e)) : y, part.depth, Ends{1} << e);
+                continue;
+            }
+            // The value at the middle of the part is one the quantity takes; around it the
+            // mean-value form f(m) + ∂f/∂x·(x − mx) + ∂f/∂y·(y − my) holds the rest.
+            if (!mid) {
+                mx = Narrow<I>(Middle(x)), my = Narrow<I>(Middle(y));
+                any_pair::Checks midChecks;
+                const enclosure::Precision coarse(64);
+                mid = any_pair::Evaluate(route_, mx, my, midChecks, any_pair::Angles::Tangents);
+            }
+            Add(e, (*mid)[i]);
+            const I form = Intersect((*mid)[i] + f.D(0) * (cx - mx) + f.D(1) * (cy - my), f.v);
+            if (Within(e, form)) continue;
+            if (canSplit) {
+                split |= Ends{1} << e;
                 // Along the direction in which the quantity may change most.
-                const bool alongX = !flat_[0] && (flat_[1] || Reach(d[i].D(0), x) >= Reach(d[i].D(1), y));
+                const bool alongX = !flatX && (flatY || Reach(f.D(0), x) >= Reach(f.D(1), y));
                 splitX = splitX || alongX;
                 splitY = splitY || !alongX;
             } else {
-                meanValue |= 1U << i;
+                Add(e, form);
             }
         }
-        if (corners) {
-            for (mpfr_srcptr cx : {x.lo(), x.hi()})
-                for (mpfr_srcptr cy : {y.lo(), y.hi()}) {
-                    any_pair::Checks cornerChecks;
-                    const auto v = any_pair::Evaluate(route_, Point(cx), Point(cy), cornerChecks);
-                    for (std::size_t i = 0; i < v.size(); ++i)
-                        if (corners & (1U << i)) Add(i, v[i]);
-                }
-        }
-        if (meanValue) {  // f(m) + ∂f/∂x·(x − mx) + ∂f/∂y·(y − my), and within f's own enclosure
-            Interval mx, my;
-            mpfi_mid(&mx.get()->left, x.get());
-            mpfi_mid(&my.get()->left, y.get());
-            mx = Point(mx.lo()), my = Point(my.lo());
-            any_pair::Checks midChecks;
-            const auto mid = any_pair::Evaluate(route_, mx, my, midChecks);
-            for (std::size_t i = 0; i < d.size(); ++i) {
-                if (!(meanValue & (1U << i))) continue;
-                Interval form = mid[i] + d[i].D(0) * (x - mx) + d[i].D(1) * (y - my);
-                mpfi_intersect(form.get(), form.get(), d[i].v.get());
-                Add(i, form);
-            }
-        }
-        if (split) Split(x, y, depth, split, splitX, splitY);
+        if (split) Split(part, split, splitX, splitY);
+    }
+
+    // Whether an enclosure of a quantity over a part lies within what is known of that end.
+    bool Within(int end, const Interval& v) const {
+        const Interval& known = result_[QuantityOf(end)];
+        if (!v.Valid()) return false;
+        if (IsUpper(end)) return mpfr_number_p(known.hi()) && mpfr_lessequal_p(v.hi(), known.hi());
+        return mpfr_number_p(known.lo()) && mpfr_greaterequal_p(v.lo(), known.lo());
+    }
+    bool Within(int end, const Coarse& v) const {
+        const Interval& known = result_[QuantityOf(end)];
+        if (!v.Valid()) return false;
+        if (IsUpper(end)) return mpfr_number_p(known.hi()) && mpfr_cmp_d(known.hi(), v.hi()) >= 0;
+        return mpfr_number_p(known.lo()) && mpfr_cmp_d(known.lo(), v.lo()) <= 0;
     }
 
     // Halves along each direction asked for (a direction without tolerance has none).
-    void Split(const Interval& x, const Interval& y, int depth, unsigned pending, bool alongX, bool alongY) {
-        std::array<Interval, 2> xs = Halves(x, !alongX), ys = Halves(y, !alongY);
+    void Split(const Part& part, Ends ends, bool alongX, bool alongY) {
+        const std::array<Interval, 2> xs = Halves(part.x, !alongX), ys = Halves(part.y, !alongY);
         const std::size_t nx = alongX ? 2 : 1, ny = alongY ? 2 : 1;
         for (std::size_t i = 0; i < nx; ++i)
-            for (std::size_t j = 0; j < ny; ++j) queue_.push_back({xs[i], ys[j], depth + 1, pending});
+            for (std::size_t j = 0; j < ny; ++j) Push(xs[i], ys[j], part.depth + 1, ends);
     }
     static std::array<Interval, 2> Halves(const Interval& v, bool flat) {
         if (flat) return {v, v};
-        Interval mid;
-        mpfi_mid(&mid.get()->left, v.get());
+        const Interval mid = Middle(v);
         return {Interval(v.lo(), mid.lo()), Interval(mid.lo(), v.hi())};
     }
-    void Add(std::size_t i, const Interval& v) {
-        // What no enclosure could be found for is anything from 0 up.
-        result_[i] = enclosure::Hull(result_[i], v.Valid() ? v : Whole());
+    // A part to look at; the ends sought there join those of the same part already waiting.
+    void Push(const Interval& x, const Interval& y, int depth, Ends ends) {
+        for (Part& waiting : todo_)
+            if (Same(waiting.x, x) && Same(waiting.y, y)) {
+                waiting.ends |= ends;
+                return;
+            }
+        todo_.push_back({x, y, depth, ends});
+    }
+    // Moves one end out to take in v (what no enclosure could be found for is 0 or ∞).
+    void Add(int end, const Interval& v) {
+        mpfi_ptr r = result_[QuantityOf(end)].get();
+        if (IsUpper(end)) {
+            if (v.Valid()) mpfr_max(&r->right, &r->right, v.hi(), MPFR_RNDU);
+            else mpfr_set_inf(&r->right, 1);
+        } else {
+            if (v.Valid()) mpfr_min(&r->left, &r->left, v.lo(), MPFR_RNDD);
+            else mpfr_set_zero(&r->left, 1);
+        }
+    }
+    void Add(int end, const Coarse& v) {
+        mpfi_ptr r = result_[QuantityOf(end)].get();
+        if (!v.Valid()) return Add(end, Interval());
+        if (IsUpper(end) && (mpfr_nan_p(&r->right) || mpfr_cmp_d(&r->right, v.hi()) < 0))
+            mpfr_set_d(&r->right, v.hi(), MPFR_RNDU);
+        if (!IsUpper(end) && (mpfr_nan_p(&r->left) || mpfr_cmp_d(&r->left, v.lo()) > 0))
+            mpfr_set_d(&r->left, v.lo(), MPFR_RNDD);
     }
 
     any_pair::Route route_;
     std::array<bool, 2> flat_;
     std::array<Interval, kQuantityCount> result_;
+    std::vector<Corner> corners_;
     bool partWithout_ = false;
-    int parts_ = 0;
-    std::deque<Piece> queue_;
+    int looked_ = 0;
+    std::deque<Part> todo_;
 };
 
 }  // namespace
@@ -209,11 +328,29 @@ ToleranceBounds::Outcome ToleranceBounds::Of(const Measured& first, const Measur
     const auto flat = [](const Measured& g) {
         return g.tolerance.empty() || mpfr_zero_p(any_pair::DecimalInterval(g.tolerance)->hi());
     };
-    Search search(route, flat(first), flat(second));
-    search.Run(GivenBox(first), GivenBox(second));
+    // Where no angle is given the search bounds tan alpha, and the angles follow from it.
+    const bool angleGiven = IsAngle(first.quantity) || IsAngle(second.quantity);
+    const Ends ends = angleGiven ? kAll : kAll & ~Both(any_pair::Index(Quantity::Beta));
+    const Interval x = GivenBox(first), y = GivenBox(second);
     auto state = std::make_unique<State>();
-    state->bounds = std::move(search.Result());
-    state->partWithout = search.PartWithout();
+    const auto run = [&]<class I>(Search<I> search) {
+        search.Run(x, y, ends);
+        state->bounds = std::move(search.Result());
+        state->partWithout = search.PartWithout();
+    };
+    if (WellInsideDoubles(x) && WellInsideDoubles(y)) run(Search<Coarse>(route, flat(first), flat(second)));
+    else run(Search<Interval>(route, flat(first), flat(second)));
+    // Each of the twelve is above 0 (a lower end below it comes from an enclosure that reaches
+    // past the edge of the triangles, such as a quotient by a difference that holds 0).
+    for (Interval& bound : state->bounds) {
+        if (mpfr_nan_p(bound.lo()) || mpfr_sgn(bound.lo()) < 0) mpfr_set_zero(&bound.get()->left, 1);
+        if (mpfr_nan_p(bound.hi())) mpfr_set_inf(&bound.get()->right, 1);
+    }
+    if (!angleGiven) {
+        Interval& alpha = state->bounds[any_pair::Index(Quantity::Alpha)];
+        alpha = enclosure::Atan2Deg(alpha, Interval(1));
+        state->bounds[any_pair::Index(Quantity::Beta)] = 90 - alpha;
+    }
     state->givens = {first, second};
     out.bounds = ToleranceBounds(std::move(state));
     return out;

@@ -1,6 +1,8 @@
 #include "core/interval.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace trigolo::enclosure {
 
@@ -56,14 +58,21 @@ Interval Sqrt(const Interval& x) {
     mpfi_interv_fr(clipped.get(), zero.lo(), x.hi());
     return Apply(mpfi_sqrt, clipped);
 }
-Interval SinDeg(const Interval& degrees) { return Apply(mpfi_sin, Radians(degrees)); }
-Interval CosDeg(const Interval& degrees) { return Apply(mpfi_cos, Radians(degrees)); }
 Interval TanDeg(const Interval& degrees) { return Apply(mpfi_tan, Radians(degrees)); }
+std::pair<Interval, Interval> SinCosDeg(const Interval& degrees) {
+    const Interval radians = Radians(degrees);
+    return {Apply(mpfi_sin, radians), Apply(mpfi_cos, radians)};
+}
 Interval Atan2Deg(const Interval& y, const Interval& x) { return Apply(mpfi_atan2, y, x) / DegreeInRadians(); }
 Interval Hull(const Interval& x, const Interval& y) {
     if (!x.Valid()) return y;
     if (!y.Valid()) return x;
     return Apply(mpfi_union, x, y);
+}
+Interval PositivePart(const Interval& x) {
+    Interval r(x);
+    if (x.Valid() && mpfr_sgn(x.hi()) >= 0 && mpfr_sgn(x.lo()) < 0) mpfr_set_zero(&r.get()->left, 1);
+    return r;
 }
 int Sign(const Interval& x) {
     if (!x.Valid()) return 0;
@@ -72,88 +81,84 @@ int Sign(const Interval& x) {
     return 0;
 }
 
-const Interval& Differential::D(std::size_t i) const {
-    static const Interval zero(0);
-    return i < live ? d[i] : zero;
+template <>
+Interval RadiansPerDegree<Interval>() {
+    return DegreeInRadians();
 }
 
 namespace {
-// The derivatives of f(x) from f'(x): d = f'(x)·dx.
-Differential Chain(Interval value, const Interval& slope, const Differential& x) {
-    Differential r;
-    r.v = std::move(value);
-    r.live = x.live;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = slope * x.d[i];
-    return r;
-}
-// A result that depends on what x or y depends on.
-Differential Joint(const Differential& x, const Differential& y) {
-    Differential r;
-    r.live = std::max(x.live, y.live);
-    return r;
+// One unit outward; an end at infinity stays (or comes back to the largest double).
+double Down(double x) { return std::nextafter(x, -std::numeric_limits<double>::infinity()); }
+double Up(double x) { return std::nextafter(x, std::numeric_limits<double>::infinity()); }
+Coarse Outward(double lo, double hi) { return {Down(lo), Up(hi)}; }
+// An end times an end, where 0 times an infinite end counts as 0 (the end is a limit).
+double Product(double x, double y) {
+    const double p = x * y;
+    return std::isnan(p) ? 0.0 : p;
 }
 }  // namespace
 
-Differential operator+(const Differential& x, const Differential& y) {
-    Differential r = Joint(x, y);
-    r.v = x.v + y.v;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) + y.D(i);
+Coarse::Coarse(const Interval& v) : lo_(mpfr_get_d(v.lo(), MPFR_RNDD)), hi_(mpfr_get_d(v.hi(), MPFR_RNDU)) {}
+Interval Coarse::Wide() const {
+    Interval r;
+    mpfr_set_d(&r.get()->left, lo_, MPFR_RNDD);
+    mpfr_set_d(&r.get()->right, hi_, MPFR_RNDU);
     return r;
 }
-Differential operator-(const Differential& x, const Differential& y) {
-    Differential r = Joint(x, y);
-    r.v = x.v - y.v;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) - y.D(i);
-    return r;
+
+template <>
+Coarse RadiansPerDegree<Coarse>() {
+    static const Coarse unit(DegreeInRadians());
+    return unit;
 }
-Differential operator*(const Differential& x, const Differential& y) {
-    Differential r = Joint(x, y);
-    r.v = x.v * y.v;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) * y.v + x.v * y.D(i);
-    return r;
+
+Coarse operator+(const Coarse& x, const Coarse& y) { return Outward(x.lo() + y.lo(), x.hi() + y.hi()); }
+Coarse operator-(const Coarse& x, const Coarse& y) { return Outward(x.lo() - y.hi(), x.hi() - y.lo()); }
+Coarse operator*(const Coarse& x, const Coarse& y) {
+    if (!x.Valid() || !y.Valid()) return {};
+    const std::array<double, 4> p = {Product(x.lo(), y.lo()), Product(x.lo(), y.hi()), Product(x.hi(), y.lo()),
+                                     Product(x.hi(), y.hi())};
+    const auto [lo, hi] = std::minmax_element(p.begin(), p.end());
+    return Outward(*lo, *hi);
 }
-Differential operator/(const Differential& x, const Differential& y) {
-    Differential r = Joint(x, y);
-    r.v = x.v / y.v;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.D(i) - r.v * y.D(i)) / y.v;
-    return r;
+Coarse operator/(const Coarse& x, const Coarse& y) {
+    if (!x.Valid() || !y.Valid()) return {};
+    if (y.lo() > 0 || y.hi() < 0) {
+        const std::array<double, 4> q = {x.lo() / y.lo(), x.lo() / y.hi(), x.hi() / y.lo(), x.hi() / y.hi()};
+        if (std::any_of(q.begin(), q.end(), [](double v) { return std::isnan(v); })) return {};
+        const auto [lo, hi] = std::minmax_element(q.begin(), q.end());
+        return Outward(*lo, *hi);
+    }
+    // A divisor from 0 up, of a dividend not below 0: the quotient reaches infinity.
+    if (y.lo() == 0 && y.hi() > 0 && x.lo() >= 0)
+        return {Down(x.lo() / y.hi()), std::numeric_limits<double>::infinity()};
+    return {};
 }
-Differential operator*(long n, const Differential& x) {
-    Differential r;
-    r.v = n * x.v;
-    r.live = x.live;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = n * x.d[i];
-    return r;
+Coarse Sqrt(const Coarse& x) {
+    if (!x.Valid()) return {};
+    if (x.hi() < 0) return Coarse(0);
+    return {x.lo() > 0 ? std::max(0.0, Down(std::sqrt(x.lo()))) : 0.0, Up(std::sqrt(x.hi()))};
 }
-Differential operator-(long n, const Differential& x) {
-    Differential r;
-    r.v = n - x.v;
-    r.live = x.live;
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = 0 - x.d[i];
-    return r;
+Coarse TanDeg(const Coarse& degrees) { return Coarse(TanDeg(degrees.Wide())); }
+std::pair<Coarse, Coarse> SinCosDeg(const Coarse& degrees) {
+    const auto [sine, cosine] = SinCosDeg(degrees.Wide());
+    return {Coarse(sine), Coarse(cosine)};
 }
-Differential Sqrt(const Differential& x) {
-    Interval root = Sqrt(x.v);
-    const Interval slope = Interval(1) / (2 * root);
-    return Chain(std::move(root), slope, x);
+Coarse Atan2Deg(const Coarse& y, const Coarse& x) { return Coarse(Atan2Deg(y.Wide(), x.Wide())); }
+Coarse Intersect(const Coarse& x, const Coarse& y) {
+    if (!x.Valid()) return y;
+    if (!y.Valid()) return x;
+    return {std::max(x.lo(), y.lo()), std::min(x.hi(), y.hi())};
 }
-Differential SinDeg(const Differential& degrees) {
-    return Chain(SinDeg(degrees.v), CosDeg(degrees.v) * DegreeInRadians(), degrees);
+Coarse PositivePart(const Coarse& x) {
+    if (!x.Valid() || x.hi() < 0) return x;
+    return {std::max(x.lo(), 0.0), x.hi()};
 }
-Differential CosDeg(const Differential& degrees) {
-    return Chain(CosDeg(degrees.v), 0 - SinDeg(degrees.v) * DegreeInRadians(), degrees);
-}
-Differential TanDeg(const Differential& degrees) {
-    Interval t = TanDeg(degrees.v);
-    const Interval slope = (Interval(1) + t * t) * DegreeInRadians();
-    return Chain(std::move(t), slope, degrees);
-}
-Differential Atan2Deg(const Differential& y, const Differential& x) {
-    Differential r = Joint(x, y);
-    r.v = Atan2Deg(y.v, x.v);
-    const Interval norm = (x.v * x.v + y.v * y.v) * DegreeInRadians();
-    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.v * y.D(i) - y.v * x.D(i)) / norm;
-    return r;
+int Sign(const Coarse& x) {
+    if (!x.Valid()) return 0;
+    if (x.lo() > 0) return 1;
+    if (x.hi() < 0) return -1;
+    return 0;
 }
 
 }  // namespace trigolo::enclosure

@@ -5,7 +5,10 @@
 // where a result is monotone over a box of givens.
 #include <mpfi.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace trigolo::enclosure {
@@ -30,10 +33,10 @@ public:
     Interval() { Init(); }
     explicit Interval(long n) : Interval() { mpfi_set_si(v_, n); }
     Interval(mpfr_srcptr lo, mpfr_srcptr hi) : Interval() { mpfi_interv_fr(v_, lo, hi); }
-    Interval(const Interval& other) : Interval() { mpfi_set(v_, other.v_); }
+    Interval(const Interval& other) : Interval() { Set(other); }
     Interval(Interval&& other) noexcept : Interval() { Take(other); }
     Interval& operator=(const Interval& other) {
-        if (this != &other) mpfi_set(v_, other.v_);
+        if (this != &other) Set(other);
         return *this;
     }
     Interval& operator=(Interval&& other) noexcept {
@@ -66,9 +69,23 @@ private:
         mpfr_custom_init_set(&v_->left, MPFR_NAN_KIND, 0, bits, limbs_[0].data());
         mpfr_custom_init_set(&v_->right, MPFR_NAN_KIND, 0, bits, limbs_[1].data());
     }
+    // Copies other's value here (rounded outward where this one has fewer bits): inline ends
+    // of the same precision as they are, which is most of the copies.
+    void Set(const Interval& other) {
+        const mpfr_prec_t bits = mpfr_get_prec(&v_->left);
+        if (!inline_ || !other.inline_ || bits != mpfr_get_prec(&other.v_->left)) {
+            mpfi_set(v_, other.v_);
+            return;
+        }
+        limbs_ = other.limbs_;
+        mpfr_custom_init_set(&v_->left, mpfr_custom_get_kind(&other.v_->left), mpfr_custom_get_exp(&other.v_->left),
+                             bits, limbs_[0].data());
+        mpfr_custom_init_set(&v_->right, mpfr_custom_get_kind(&other.v_->right), mpfr_custom_get_exp(&other.v_->right),
+                             bits, limbs_[1].data());
+    }
     // Moves other's value here: the digits themselves where either keeps them inline.
     void Take(Interval& other) {
-        if (inline_ || other.inline_ || mpfi_get_prec(v_) != mpfi_get_prec(other.v_)) mpfi_set(v_, other.v_);
+        if (inline_ || other.inline_ || mpfi_get_prec(v_) != mpfi_get_prec(other.v_)) Set(other);
         else mpfi_swap(v_, other.v_);
     }
 
@@ -86,43 +103,182 @@ Interval operator-(long n, const Interval& x);
 // Square root of the part of x that is not negative (0 where x lies wholly below 0): used
 // where a box of givens reaches past the edge of the triangles, which a check reports apart.
 Interval Sqrt(const Interval& x);
-Interval SinDeg(const Interval& degrees);
-Interval CosDeg(const Interval& degrees);
 Interval TanDeg(const Interval& degrees);
+// The sine and the cosine of one angle together.
+std::pair<Interval, Interval> SinCosDeg(const Interval& degrees);
 Interval Atan2Deg(const Interval& y, const Interval& x);  // degrees
 Interval Hull(const Interval& x, const Interval& y);
+// The part of x from 0 up (x itself where it lies wholly below 0).
+Interval PositivePart(const Interval& x);
 // -1 wholly below 0, +1 wholly above, 0 when it holds 0 (or is no number).
 int Sign(const Interval& x);
 
-// A value with its partial derivatives by given 1, given 2 and an unknown. Only the first
-// `live` are computed: the others are 0 (a value that depends on no unknown has two).
-class Differential {
+// An enclosure in doubles, for the many small evaluations of a search over a box: each
+// operation rounds to nearest and moves both ends one unit outward, which holds the exact
+// result (the four operations and the square root round correctly). Some fifteen times
+// cheaper than an Interval; its range ends near 1e±308, where it becomes no number.
+class Coarse {
 public:
-    Differential() = default;
-    explicit Differential(long n) : v(n) {}
-    Differential(Interval value, int seed) : v(std::move(value)), live(static_cast<std::size_t>(seed + 1)) {
-        for (std::size_t i = 0; i < live; ++i) d[i] = Interval(i == live - 1 ? 1 : 0);
-    }
-    static Differential Const(long n) { return Differential(n); }
-    const Interval& value() const { return v; }
-    // The derivative by given 1, given 2 or the unknown.
-    const Interval& D(std::size_t i) const;
+    Coarse() = default;  // no number
+    explicit Coarse(long n) : lo_(static_cast<double>(n)), hi_(static_cast<double>(n)) {}
+    Coarse(double lo, double hi) : lo_(lo), hi_(hi) {}
+    explicit Coarse(const Interval& v);  // rounded outward
+    static Coarse Const(long n) { return Coarse(n); }
+    Interval Wide() const;  // the same enclosure as an Interval (exact)
+    double lo() const { return lo_; }
+    double hi() const { return hi_; }
+    bool Valid() const { return !std::isnan(lo_) && !std::isnan(hi_); }
+    const Coarse& value() const { return *this; }
 
-    Interval v;
-    std::array<Interval, 3> d;
-    std::size_t live = 0;
+private:
+    double lo_ = std::numeric_limits<double>::quiet_NaN(), hi_ = std::numeric_limits<double>::quiet_NaN();
 };
 
-Differential operator+(const Differential& x, const Differential& y);
-Differential operator-(const Differential& x, const Differential& y);
-Differential operator*(const Differential& x, const Differential& y);
-Differential operator/(const Differential& x, const Differential& y);
-Differential operator*(long n, const Differential& x);
-Differential operator-(long n, const Differential& x);
-Differential Sqrt(const Differential& x);
-Differential SinDeg(const Differential& degrees);
-Differential CosDeg(const Differential& degrees);
-Differential TanDeg(const Differential& degrees);
-Differential Atan2Deg(const Differential& y, const Differential& x);
+Coarse operator+(const Coarse& x, const Coarse& y);
+Coarse operator-(const Coarse& x, const Coarse& y);
+Coarse operator*(const Coarse& x, const Coarse& y);
+Coarse operator/(const Coarse& x, const Coarse& y);
+inline Coarse operator*(long n, const Coarse& x) { return Coarse(n) * x; }
+inline Coarse operator-(long n, const Coarse& x) { return Coarse(n) - x; }
+Coarse Sqrt(const Coarse& x);
+// Through Interval at the current precision: these are few in an evaluation.
+Coarse TanDeg(const Coarse& degrees);
+std::pair<Coarse, Coarse> SinCosDeg(const Coarse& degrees);
+Coarse Atan2Deg(const Coarse& y, const Coarse& x);
+Coarse Intersect(const Coarse& x, const Coarse& y);
+Coarse PositivePart(const Coarse& x);
+int Sign(const Coarse& x);
+
+// π/180, which turns degrees into radians, as an enclosure of either kind.
+template <class I>
+I RadiansPerDegree();
+template <>
+Interval RadiansPerDegree<Interval>();
+template <>
+Coarse RadiansPerDegree<Coarse>();
+
+// A value with its partial derivatives by given 1, given 2 and an unknown, each an enclosure
+// of kind I. Only the first `live` are computed: the others are 0 (a value that depends on
+// no unknown has two).
+template <class I>
+class BasicDifferential {
+public:
+    BasicDifferential() = default;
+    explicit BasicDifferential(long n) : v(n) {}
+    BasicDifferential(I value, int seed) : v(std::move(value)), live(static_cast<std::size_t>(seed + 1)) {
+        for (std::size_t i = 0; i < live; ++i) d[i] = I(i == live - 1 ? 1 : 0);
+    }
+    static BasicDifferential Const(long n) { return BasicDifferential(n); }
+    const I& value() const { return v; }
+    // The derivative by given 1, given 2 or the unknown.
+    const I& D(std::size_t i) const {
+        static const I zero(0);
+        return i < live ? d[i] : zero;
+    }
+
+    I v;
+    std::array<I, 3> d;
+    std::size_t live = 0;
+};
+using Differential = BasicDifferential<Interval>;
+
+namespace detail {
+// The derivatives of f(x) from f'(x): d = f'(x)·dx.
+template <class I>
+BasicDifferential<I> Chain(I value, const I& slope, const BasicDifferential<I>& x) {
+    BasicDifferential<I> r;
+    r.v = std::move(value);
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = slope * x.d[i];
+    return r;
+}
+// A result that depends on what x or y depends on.
+template <class I>
+BasicDifferential<I> Joint(const BasicDifferential<I>& x, const BasicDifferential<I>& y) {
+    BasicDifferential<I> r;
+    r.live = std::max(x.live, y.live);
+    return r;
+}
+}  // namespace detail
+
+template <class I>
+BasicDifferential<I> operator+(const BasicDifferential<I>& x, const BasicDifferential<I>& y) {
+    BasicDifferential<I> r = detail::Joint(x, y);
+    r.v = x.v + y.v;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) + y.D(i);
+    return r;
+}
+template <class I>
+BasicDifferential<I> operator-(const BasicDifferential<I>& x, const BasicDifferential<I>& y) {
+    BasicDifferential<I> r = detail::Joint(x, y);
+    r.v = x.v - y.v;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) - y.D(i);
+    return r;
+}
+template <class I>
+BasicDifferential<I> operator*(const BasicDifferential<I>& x, const BasicDifferential<I>& y) {
+    BasicDifferential<I> r = detail::Joint(x, y);
+    r.v = x.v * y.v;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = x.D(i) * y.v + x.v * y.D(i);
+    return r;
+}
+template <class I>
+BasicDifferential<I> operator/(const BasicDifferential<I>& x, const BasicDifferential<I>& y) {
+    BasicDifferential<I> r = detail::Joint(x, y);
+    r.v = x.v / y.v;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.D(i) - r.v * y.D(i)) / y.v;
+    return r;
+}
+template <class I>
+BasicDifferential<I> operator*(long n, const BasicDifferential<I>& x) {
+    BasicDifferential<I> r;
+    r.v = n * x.v;
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = n * x.d[i];
+    return r;
+}
+template <class I>
+BasicDifferential<I> operator-(long n, const BasicDifferential<I>& x) {
+    BasicDifferential<I> r;
+    r.v = n - x.v;
+    r.live = x.live;
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = 0 - x.d[i];
+    return r;
+}
+template <class I>
+BasicDifferential<I> Sqrt(const BasicDifferential<I>& x) {
+    I root = Sqrt(x.v);
+    const I slope = I(1) / (2 * root);
+    return detail::Chain(std::move(root), slope, x);
+}
+// The value cut to its part from 0 up; the derivatives hold there as they are.
+template <class I>
+BasicDifferential<I> PositivePart(const BasicDifferential<I>& x) {
+    BasicDifferential<I> r = x;
+    r.v = PositivePart(x.v);
+    return r;
+}
+// Each is the other's derivative: the two from one sine and one cosine.
+template <class I>
+std::pair<BasicDifferential<I>, BasicDifferential<I>> SinCosDeg(const BasicDifferential<I>& degrees) {
+    auto [sine, cosine] = SinCosDeg(degrees.v);
+    const I unit = RadiansPerDegree<I>();
+    const I sineSlope = cosine * unit, cosineSlope = 0 - sine * unit;
+    return {detail::Chain(std::move(sine), sineSlope, degrees), detail::Chain(std::move(cosine), cosineSlope, degrees)};
+}
+template <class I>
+BasicDifferential<I> TanDeg(const BasicDifferential<I>& degrees) {
+    I t = TanDeg(degrees.v);
+    const I slope = (I(1) + t * t) * RadiansPerDegree<I>();
+    return detail::Chain(std::move(t), slope, degrees);
+}
+template <class I>
+BasicDifferential<I> Atan2Deg(const BasicDifferential<I>& y, const BasicDifferential<I>& x) {
+    BasicDifferential<I> r = detail::Joint(x, y);
+    r.v = Atan2Deg(y.v, x.v);
+    const I norm = (x.v * x.v + y.v * y.v) * RadiansPerDegree<I>();
+    for (std::size_t i = 0; i < r.live; ++i) r.d[i] = (x.v * y.D(i) - y.v * x.D(i)) / norm;
+    return r;
+}
 
 }  // namespace trigolo::enclosure

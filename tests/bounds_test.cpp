@@ -113,17 +113,21 @@ TEST(BoundsTest, BoxesThatReachPastTheTriangles) {
     struct Row {
         GridGiven x, y;
     };
-    // Around the isosceles triangle, and a leg next to the hypotenuse.
+    // Around the isosceles triangle, a leg next to the hypotenuse, and a leg next to 2r (where
+    // the other leg grows without bound).
     const Row rows[] = {
         {GridGiven(Quantity::C, 5, 0.002, 20), GridGiven(Quantity::H, 2.5, 0.004, 20)},
         {GridGiven(Quantity::Area, 6, 0.017, 20), GridGiven(Quantity::Perimeter, 12, 0.008, 20)},
         {GridGiven(Quantity::A, 4.99, 0.004, 20), GridGiven(Quantity::C, 5, 0.002, 20)},
+        {GridGiven(Quantity::A, 1, 0.01, 20), GridGiven(Quantity::Inradius, 0.4975, 0.0201, 20)},
     };
     for (const Row& row : rows) {
         const ToleranceBounds::Outcome outcome = ToleranceBounds::Of(row.x.Given(), row.y.Given());
         ASSERT_TRUE(outcome.bounds);
         EXPECT_TRUE(outcome.bounds->PartWithoutTriangle());
         EXPECT_GT(CheckGrid(row.x, row.y), 400);
+        // A lower end is a number even where the upper one is infinite.
+        for (const Quantity q : kQuantities) EXPECT_NE(outcome.bounds->LowerFixed(q, 4), "∞") << QuantityName(q);
     }
 }
 
