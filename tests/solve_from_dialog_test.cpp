@@ -2,8 +2,11 @@
 // name for every control, a refusal shown in it, a solution handed on.
 #include <QComboBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include "windows/solve_from_dialog.h"
@@ -66,6 +69,39 @@ private slots:
         dialog.Value(0)->setText("5");
         dialog.Value(1)->setText("2,6");  // a comma is read as the point
         QVERIFY(dialog.onSolve().contains("h = 2.6"));
+    }
+
+    // With Qt's German translation loaded, as the program loads it, the buttons read in
+    // English like the rest; no two controls share a mnemonic; Escape and Alt+C close.
+    void englishButtonsAndMnemonicsOfTheirOwn() {
+        QTranslator german;
+        QVERIFY2(german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 "Qt's German translation (qt6-translations-l10n)");
+        QApplication::installTranslator(&german);
+        const auto uninstall = qScopeGuard([&] { QApplication::removeTranslator(&german); });
+        SolveFromDialog dialog;
+        QStringList buttons;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+        QCOMPARE(buttons, QStringList({"&Solve", "&Close"}));
+        QStringList mnemonics = buttons;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (!QKeySequence::mnemonic(label->text()).isEmpty()) mnemonics << label->text();
+        QCOMPARE(mnemonics.size(), 4);  // the buttons, and the rows' labels
+        QSet<QString> keys;
+        for (const QString& text : mnemonics) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(text));
+            keys.insert(key);
+        }
+        for (const QKeyCombination close : {QKeyCombination(Qt::Key_Escape), Qt::ALT | Qt::Key_C}) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.Value(0)->setFocus();
+            QTest::keyClick(dialog.Value(0), close.key(), close.keyboardModifiers());
+            // A mnemonic's click is animated: it comes a moment later.
+            QTRY_VERIFY2(!dialog.isVisible(), qPrintable(QKeySequence(close).toString()));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
     }
 
     void everyControlHasAName() {

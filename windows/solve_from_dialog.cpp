@@ -37,6 +37,8 @@ SolveFromDialog::SolveFromDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SolveFromDialog"));
     auto* grid = new QGridLayout;
     const std::array<QString, 2> ordinal = {QStringLiteral("First"), QStringLiteral("Second")};
+    // Alt+F and Alt+E for the rows: Alt+S solves, Alt+C closes.
+    const std::array<QString, 2> label = {QStringLiteral("&First value:"), QStringLiteral("S&econd value:")};
     for (std::size_t row = 0; row < 2; ++row) {
         auto* kind = new QComboBox(this);
         for (const Quantity q : kQuantities) kind->addItem(Caption(q), static_cast<int>(q));
@@ -44,15 +46,15 @@ SolveFromDialog::SolveFromDialog(QWidget* parent) : QDialog(parent) {
         auto* value = new QLineEdit(this);
         auto* tolerance = new QLineEdit(this);
         tolerance->setPlaceholderText(QStringLiteral("0"));
-        auto* label = new QLabel(QStringLiteral("&%1 value:").arg(ordinal[row]), this);
-        label->setBuddy(kind);
+        auto* caption = new QLabel(label[row], this);
+        caption->setBuddy(kind);
         auto* plusMinus = new QLabel(QStringLiteral("±"), this);
         plusMinus->setBuddy(tolerance);
         kind->setAccessibleName(ordinal[row] + QStringLiteral(" quantity"));
         value->setAccessibleName(ordinal[row] + QStringLiteral(" value"));
         tolerance->setAccessibleName(ordinal[row] + QStringLiteral(" tolerance, plus or minus"));
         const int r = static_cast<int>(row);
-        grid->addWidget(label, r, 0);
+        grid->addWidget(caption, r, 0);
         grid->addWidget(kind, r, 1);
         grid->addWidget(value, r, 2);
         grid->addWidget(plusMinus, r, 3);
@@ -66,7 +68,8 @@ SolveFromDialog::SolveFromDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(this);
     solve_ = buttons->addButton(QStringLiteral("&Solve"), QDialogButtonBox::AcceptRole);
     solve_->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Close);
+    // Our own text: Qt's standard Close would read in German, as Qt's texts are translated.
+    buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
     connect(solve_, &QPushButton::clicked, this, [this] { onSolve(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
