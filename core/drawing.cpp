@@ -208,6 +208,7 @@ void Style(DrawLabel& label) {
     const bool value = label.role == DrawLabel::Role::Value || label.role == DrawLabel::Role::Fact;
     label.color = label.given ? kGivenColor : value ? kTextColor : kNameColor;
     label.bold = label.given;
+    label.alignLeft = label.role == DrawLabel::Role::Fact;  // the facts stand in columns
 }
 }  // namespace
 

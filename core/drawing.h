@@ -48,6 +48,7 @@ struct DrawLabel {
     bool given = false;  // one of the two values the user gave
     unsigned color = 0;  // 0xRRGGBB
     bool bold = false;
+    bool alignLeft = false;  // its text starts at the box's left edge (the facts' column), else centred
 };
 
 struct TriangleDrawing {

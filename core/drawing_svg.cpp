@@ -79,8 +79,9 @@ std::string DrawingSvg(const TriangleDrawing& d) {
     for (const DrawLabel& l : d.labels) {
         const std::string look =
             std::string(l.bold ? " font-weight=\"bold\"" : "") + " fill=\"" + Colour(l.color) + "\"";
-        out += "<text x=\"" + Num(l.centre.x) + "\" y=\"" + Num(l.centre.y) + "\"" + look + ">" + Xml(l.text) +
-               "</text>\n";
+        const double x = l.alignLeft ? l.centre.x - l.width / 2 : l.centre.x;
+        out += "<text x=\"" + Num(x) + "\" y=\"" + Num(l.centre.y) + "\"" +
+               (l.alignLeft ? " text-anchor=\"start\"" : "") + look + ">" + Xml(l.text) + "</text>\n";
     }
     out += "</g>\n</svg>\n";
     return out;

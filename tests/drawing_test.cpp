@@ -3,7 +3,9 @@
 // whose proportions had to be changed says it is not to scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/any_pair_text.h"
 #include "core/bounds.h"
@@ -107,6 +109,16 @@ TEST(Drawing, FactsCarryTheBoundsOverTheTolerances) {
                 ASSERT_EQ(d.facts.size(), kFactCount);
                 EXPECT_EQ(d.facts[0], c.area);
                 for (const std::string& fact : d.facts) EXPECT_NE(fact.find(" … "), std::string::npos) << fact;
+                // The facts stand in a column: each starts at the same left edge, drawn from there.
+                std::vector<double> lefts;
+                for (const DrawLabel& l : d.labels)
+                    if (l.role == DrawLabel::Role::Fact) {
+                        EXPECT_TRUE(l.alignLeft) << l.text;
+                        if (!std::count(lefts.begin(), lefts.end(), l.centre.x - l.width / 2))
+                            lefts.push_back(l.centre.x - l.width / 2);
+                    }
+                EXPECT_LE(lefts.size(), 3u) << c.area;
+                EXPECT_NE(DrawingSvg(d).find("text-anchor=\"start\""), std::string::npos);
                 EXPECT_NE(DrawingSvg(d).find(std::string(">") + c.area + "</text>"), std::string::npos) << c.area;
             }
     }

@@ -47,8 +47,13 @@ void PaintDrawing(QPainter& painter, const TriangleDrawing& d) {
     for (const DrawLabel& l : d.labels) {
         painter.setFont(LabelFont(l.bold));
         painter.setPen(Rgb(l.color));
-        const QRectF box(l.centre.x - l.width / 2 - 20, l.centre.y - l.height / 2, l.width + 40, l.height);
-        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(l.text));
+        const double left = l.centre.x - l.width / 2;
+        if (l.alignLeft)
+            painter.drawText(QRectF(left, l.centre.y - l.height / 2, l.width + 40, l.height),
+                             Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(l.text));
+        else
+            painter.drawText(QRectF(left - 20, l.centre.y - l.height / 2, l.width + 40, l.height), Qt::AlignCenter,
+                             QString::fromStdString(l.text));
     }
     painter.restore();
 }
