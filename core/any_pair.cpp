@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "core/angle_text.h"
@@ -142,43 +143,62 @@ Interval ZeroToInfinity() {
     return r;
 }
 
-// A number with its derivative, in extended arithmetic, for a first root.
+// A number with its derivative, in extended or double arithmetic, for a first root.
+template <class F>
 struct Dual {
-    long double v, d;
-    static Dual Const(long n) { return {static_cast<long double>(n), 0}; }
+    F v, d;
+    static Dual Const(long n) { return {static_cast<F>(n), 0}; }
 };
-Dual operator+(Dual x, Dual y) { return {x.v + y.v, x.d + y.d}; }
-Dual operator*(Dual x, Dual y) { return {x.v * y.v, x.d * y.v + x.v * y.d}; }
-Dual operator/(Dual x, Dual y) { return {x.v / y.v, (x.d - x.v / y.v * y.d) / y.v}; }
-Dual Sqrt(Dual x) {
-    const long double root = std::sqrt(x.v);
+template <class F>
+Dual<F> operator+(Dual<F> x, Dual<F> y) {
+    return {x.v + y.v, x.d + y.d};
+}
+template <class F>
+Dual<F> operator*(Dual<F> x, Dual<F> y) {
+    return {x.v * y.v, x.d * y.v + x.v * y.d};
+}
+template <class F>
+Dual<F> operator/(Dual<F> x, Dual<F> y) {
+    return {x.v / y.v, (x.d - x.v / y.v * y.d) / y.v};
+}
+template <class F>
+Dual<F> Sqrt(Dual<F> x) {
+    const F root = std::sqrt(x.v);
     return {root, x.d / (2 * root)};
 }
 
-// The root in extended arithmetic: Newton's steps on log q, where the three functions are
-// close to straight lines. Not a number when they do not settle.
-long double ExtendedRoot(RootKind kind, long double p, long double target) {
+// The root in F: Newton's steps on log q, where the three functions are close to straight
+// lines, from q = start (p where no better guess is known), until a step is below F's
+// precision or (where G − target cancels, q being small beside p) small and no longer
+// shrinking. Not a number when they do not settle.
+template <class F>
+F FirstRoot(RootKind kind, F p, F target, F start = 0) {
     if (!(p > 0) || !(target > 0) || !std::isfinite(p) || !std::isfinite(target)) return NAN;
-    long double u = std::log(p);
+    const F precision = 100 * std::numeric_limits<F>::epsilon();
+    F u = std::log(start > 0 && std::isfinite(start) ? start : p), last = INFINITY;
+    const F logTarget = std::log(target);
     for (int i = 0; i < 100; ++i) {
-        const long double q = std::exp(u);
-        const Dual g = RootFunction(kind, Dual{p, 0}, Dual{q, 1});
+        const F q = std::exp(u);
+        const Dual<F> g = RootFunction(kind, Dual<F>{p, 0}, Dual<F>{q, 1});
         // φ(u) = log G(e^u) − log target, φ'(u) = q·G'(q) / G
-        const long double step = (std::log(g.v) - std::log(target)) / (q * g.d / g.v);
+        const F step = (std::log(g.v) - logTarget) / (q * g.d / g.v);
         if (!std::isfinite(step)) return NAN;
-        u -= std::clamp(step, -8.0L, 8.0L);
-        if (std::fabs(step) < 1e-17L) return std::exp(u);
+        u -= std::clamp<F>(step, -8, 8);
+        if (std::fabs(step) < precision || (std::fabs(step) < 1e4 * precision && std::fabs(step) > last / 2))
+            return std::exp(u);
+        last = std::fabs(step);
     }
     return NAN;
 }
 
 // One Newton step on x at full precision; false when the step is below the precision.
 bool NewtonStep(RootKind kind, const Interval& p, const Interval& target, mpfr_ptr x, mpfr_prec_t bits) {
-    const Differential g = RootFunction(kind, Differential(p, -1), Differential(Interval(x, x), 2));
+    // The derivative by q alone (q the first and only variable).
+    const Differential g = RootFunction(kind, Differential(p, -1), Differential(Interval(x, x), 0));
     const Interval f = g.v - target;
     Real value, slope, step;
     mpfi_mid(value.get(), f.get());
-    mpfi_mid(slope.get(), g.D(2).get());
+    mpfi_mid(slope.get(), g.D(0).get());
     mpfr_div(step.get(), value.get(), slope.get(), MPFR_RNDN);
     if (!mpfr_number_p(step.get())) return false;
     mpfr_sub(x, x, step.get(), MPFR_RNDN);
@@ -212,7 +232,7 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
     const mpfr_prec_t bits = enclosure::CurrentBits();
     Real x, low, high, next;
     // From the extended root, a Newton step or two reach the precision: checked, it is the answer.
-    if (const long double guess = ExtendedRoot(kind, mpfr_get_ld(p0, MPFR_RNDN), mpfr_get_ld(target0, MPFR_RNDN));
+    if (const long double guess = FirstRoot(kind, mpfr_get_ld(p0, MPFR_RNDN), mpfr_get_ld(target0, MPFR_RNDN));
         std::isfinite(guess) && guess > 0) {
         mpfr_set_ld(x.get(), guess, MPFR_RNDN);
         // The extended root holds about as many bits as 64 (the precision of the bounds' parts).
@@ -250,14 +270,14 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
         mpfr_sqrt(x.get(), x.get(), MPFR_RNDN);
     }
     for (int i = 0; i < 200 && !found; ++i) {
-        const Differential g = RootFunction(kind, Differential(p, -1), Differential(Point(x.get()), 2));
+        const Differential g = RootFunction(kind, Differential(p, -1), Differential(Point(x.get()), 0));
         const Interval f = g.v - target;
         s = enclosure::Sign(f);
         if (s == 0) break;
         mpfr_set(s > 0 ? high.get() : low.get(), x.get(), MPFR_RNDN);
         Real value, slope;
         mpfi_mid(value.get(), f.get());
-        mpfi_mid(slope.get(), g.D(2).get());
+        mpfi_mid(slope.get(), g.D(0).get());
         mpfr_div(next.get(), value.get(), slope.get(), MPFR_RNDN);
         mpfr_sub(next.get(), x.get(), next.get(), MPFR_RNDN);
         if (!mpfr_number_p(next.get()) || mpfr_lessequal_p(next.get(), low.get()) ||
@@ -448,16 +468,20 @@ Interval RootQ(RootKind kind, const Interval& p, const Interval& target) {
 }
 
 namespace {
-// RootAt for exact p and target in doubles: the extended root, checked in doubles on both
-// sides of a small bracket; where that fails, RootAt itself.
-Coarse CoarseRootAt(RootKind kind, double p, double target) {
-    const long double guess = ExtendedRoot(kind, p, target);
-    if (std::isfinite(guess) && guess > 0) {
-        const double q = static_cast<double>(guess), lo = q * (1 - 0x1p-40), hi = q * (1 + 0x1p-40);
+// RootAt for exact p and target in doubles: the first root in doubles (from start, where
+// given), checked in doubles on both sides of a small bracket; where that fails, RootAt itself.
+Coarse CoarseRootAt(RootKind kind, double p, double target, double start = 0) {
+    // No q fits where the perimeter is not above 2p: 0, as RootAt says.
+    if (kind == RootKind::Perimeter && target <= 2 * p) return Coarse(0);
+    if (const double guess = FirstRoot(kind, p, target, start); std::isfinite(guess) && guess > 0) {
         const auto sign = [&](double x) {
             return enclosure::Sign(RootFunction(kind, Coarse(p, p), Coarse(x, x)) - Coarse(target, target));
         };
-        if (lo > 0 && sign(lo) < 0 && sign(hi) > 0) return {lo, hi};
+        // A wider bracket where G hardly moves with q (q small beside p).
+        for (const double width : {0x1p-40, 0x1p-28}) {
+            const double lo = guess * (1 - width), hi = guess * (1 + width);
+            if (lo > 0 && sign(lo) < 0 && sign(hi) > 0) return {lo, hi};
+        }
     }
     const Interval exactP = Coarse(p, p).Wide(), exactTarget = Coarse(target, target).Wide();
     return Coarse(RootAt(kind, exactP.lo(), exactTarget.lo()));
@@ -467,7 +491,9 @@ Coarse CoarseRootAt(RootKind kind, double p, double target) {
 Coarse RootQ(RootKind kind, const Coarse& p, const Coarse& target) {
     if (!p.Valid() || !target.Valid()) return Coarse(RootQ(kind, p.Wide(), target.Wide()));
     if (p.lo() == p.hi() && target.lo() == target.hi()) return CoarseRootAt(kind, p.lo(), target.lo());
-    return {CoarseRootAt(kind, p.hi(), target.lo()).lo(), CoarseRootAt(kind, p.lo(), target.hi()).hi()};
+    // The two roots are near each other: the second starts from the first.
+    const Coarse low = CoarseRootAt(kind, p.hi(), target.lo());
+    return {low.lo(), CoarseRootAt(kind, p.lo(), target.hi(), low.hi()).hi()};
 }
 
 }  // namespace any_pair

@@ -61,7 +61,18 @@ Interval Sqrt(const Interval& x) {
 Interval TanDeg(const Interval& degrees) { return Apply(mpfi_tan, Radians(degrees)); }
 std::pair<Interval, Interval> SinCosDeg(const Interval& degrees) {
     const Interval radians = Radians(degrees);
-    return {Apply(mpfi_sin, radians), Apply(mpfi_cos, radians)};
+    if (!degrees.Valid() || mpfr_sgn(degrees.lo()) < 0 || mpfr_cmp_ui(degrees.hi(), 90) > 0)
+        return {Apply(mpfi_sin, radians), Apply(mpfi_cos, radians)};
+    // Within a right angle sin rises and cos falls: each end from one end of the radians,
+    // rounded to nearest and moved one unit outward.
+    Interval sine, cosine;
+    mpfr_sin_cos(&sine.get()->left, &cosine.get()->right, radians.lo(), MPFR_RNDN);
+    mpfr_sin_cos(&sine.get()->right, &cosine.get()->left, radians.hi(), MPFR_RNDN);
+    mpfr_nextbelow(&sine.get()->left);
+    mpfr_nextabove(&sine.get()->right);
+    mpfr_nextbelow(&cosine.get()->left);
+    mpfr_nextabove(&cosine.get()->right);
+    return {sine, cosine};
 }
 Interval Atan2Deg(const Interval& y, const Interval& x) { return Apply(mpfi_atan2, y, x) / DegreeInRadians(); }
 Interval Hull(const Interval& x, const Interval& y) {
@@ -86,18 +97,6 @@ Interval RadiansPerDegree<Interval>() {
     return DegreeInRadians();
 }
 
-namespace {
-// One unit outward; an end at infinity stays (or comes back to the largest double).
-double Down(double x) { return std::nextafter(x, -std::numeric_limits<double>::infinity()); }
-double Up(double x) { return std::nextafter(x, std::numeric_limits<double>::infinity()); }
-Coarse Outward(double lo, double hi) { return {Down(lo), Up(hi)}; }
-// An end times an end, where 0 times an infinite end counts as 0 (the end is a limit).
-double Product(double x, double y) {
-    const double p = x * y;
-    return std::isnan(p) ? 0.0 : p;
-}
-}  // namespace
-
 Coarse::Coarse(const Interval& v) : lo_(mpfr_get_d(v.lo(), MPFR_RNDD)), hi_(mpfr_get_d(v.hi(), MPFR_RNDU)) {}
 Interval Coarse::Wide() const {
     Interval r;
@@ -112,16 +111,7 @@ Coarse RadiansPerDegree<Coarse>() {
     return unit;
 }
 
-Coarse operator+(const Coarse& x, const Coarse& y) { return Outward(x.lo() + y.lo(), x.hi() + y.hi()); }
-Coarse operator-(const Coarse& x, const Coarse& y) { return Outward(x.lo() - y.hi(), x.hi() - y.lo()); }
-Coarse operator*(const Coarse& x, const Coarse& y) {
-    if (!x.Valid() || !y.Valid()) return {};
-    const std::array<double, 4> p = {Product(x.lo(), y.lo()), Product(x.lo(), y.hi()), Product(x.hi(), y.lo()),
-                                     Product(x.hi(), y.hi())};
-    const auto [lo, hi] = std::minmax_element(p.begin(), p.end());
-    return Outward(*lo, *hi);
-}
-Coarse operator/(const Coarse& x, const Coarse& y) {
+Coarse Coarse::Divided(const Coarse& x, const Coarse& y) {
     if (!x.Valid() || !y.Valid()) return {};
     if (y.lo() > 0 || y.hi() < 0) {
         const std::array<double, 4> q = {x.lo() / y.lo(), x.lo() / y.hi(), x.hi() / y.lo(), x.hi() / y.hi()};
@@ -131,18 +121,59 @@ Coarse operator/(const Coarse& x, const Coarse& y) {
     }
     // A divisor from 0 up, of a dividend not below 0: the quotient reaches infinity.
     if (y.lo() == 0 && y.hi() > 0 && x.lo() >= 0)
-        return {Down(x.lo() / y.hi()), std::numeric_limits<double>::infinity()};
+        return {detail::Down(x.lo() / y.hi()), std::numeric_limits<double>::infinity()};
     return {};
+}
+Coarse Coarse::Multiplied(const Coarse& x, const Coarse& y) {
+    if (!x.Valid() || !y.Valid()) return {};
+    const std::array<double, 4> p = {detail::Product(x.lo(), y.lo()), detail::Product(x.lo(), y.hi()),
+                                     detail::Product(x.hi(), y.lo()), detail::Product(x.hi(), y.hi())};
+    const auto [lo, hi] = std::minmax_element(p.begin(), p.end());
+    return Outward(*lo, *hi);
 }
 Coarse Sqrt(const Coarse& x) {
     if (!x.Valid()) return {};
     if (x.hi() < 0) return Coarse(0);
-    return {x.lo() > 0 ? std::max(0.0, Down(std::sqrt(x.lo()))) : 0.0, Up(std::sqrt(x.hi()))};
+    return {x.lo() > 0 ? std::max(0.0, detail::Down(std::sqrt(x.lo()))) : 0.0, detail::Up(std::sqrt(x.hi()))};
 }
-Coarse TanDeg(const Coarse& degrees) { return Coarse(TanDeg(degrees.Wide())); }
+namespace {
+// sin and cos of r radians (0 to π/2) by their series in Coarse arithmetic: the terms alternate
+// and fall, so what the terms left out add lies within the first of them.
+std::pair<Coarse, Coarse> SinCosSeries(const Coarse& r) {
+    Coarse sine(0), cosine(0), term(1);  // term: r^n / n!
+    for (long n = 0; n < 30 && term.hi() > 0x1p-70; ++n) {
+        const Coarse signedTerm = (n / 2) % 2 == 0 ? term : Coarse(0) - term;
+        if (n % 2 == 0) cosine = cosine + signedTerm;
+        else sine = sine + signedTerm;
+        term = term * r / Coarse(n + 1);
+    }
+    const Coarse rest(-term.hi(), term.hi());
+    return {sine + rest, cosine + rest};
+}
+// Within a right angle sin rises and cos falls: the ends come from the ends of the angle.
+bool WithinRightAngle(const Coarse& degrees) { return degrees.Valid() && degrees.lo() >= 0 && degrees.hi() <= 90; }
+std::array<std::pair<Coarse, Coarse>, 2> SinCosEnds(const Coarse& degrees) {
+    const Coarse unit = RadiansPerDegree<Coarse>();
+    const auto low = SinCosSeries(Coarse(degrees.lo(), degrees.lo()) * unit);
+    if (degrees.lo() == degrees.hi()) return {low, low};
+    return {low, SinCosSeries(Coarse(degrees.hi(), degrees.hi()) * unit)};
+}
+}  // namespace
+
+Coarse TanDeg(const Coarse& degrees) {
+    if (!WithinRightAngle(degrees)) return Coarse(TanDeg(degrees.Wide()));
+    const auto [low, high] = SinCosEnds(degrees);
+    return {detail::Down(low.first.lo() / low.second.hi()), high.second.lo() > 0
+                                                                ? detail::Up(high.first.hi() / high.second.lo())
+                                                                : std::numeric_limits<double>::infinity()};
+}
 std::pair<Coarse, Coarse> SinCosDeg(const Coarse& degrees) {
-    const auto [sine, cosine] = SinCosDeg(degrees.Wide());
-    return {Coarse(sine), Coarse(cosine)};
+    if (!WithinRightAngle(degrees)) {
+        const auto [sine, cosine] = SinCosDeg(degrees.Wide());
+        return {Coarse(sine), Coarse(cosine)};
+    }
+    const auto [low, high] = SinCosEnds(degrees);
+    return {Coarse(low.first.lo(), high.first.hi()), Coarse(high.second.lo(), low.second.hi())};
 }
 Coarse Atan2Deg(const Coarse& y, const Coarse& x) { return Coarse(Atan2Deg(y.Wide(), x.Wide())); }
 Coarse Intersect(const Coarse& x, const Coarse& y) {

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -113,6 +115,24 @@ Interval PositivePart(const Interval& x);
 // -1 wholly below 0, +1 wholly above, 0 when it holds 0 (or is no number).
 int Sign(const Interval& x);
 
+namespace detail {
+// One unit outward; an end at infinity stays (or comes back to the largest double). A finite
+// number other than 0 is one step of its bits away.
+inline double Down(double x) {
+    if (x == 0 || !std::isfinite(x)) return std::nextafter(x, -std::numeric_limits<double>::infinity());
+    return std::bit_cast<double>(std::bit_cast<std::int64_t>(x) + (x > 0 ? -1 : 1));
+}
+inline double Up(double x) {
+    if (x == 0 || !std::isfinite(x)) return std::nextafter(x, std::numeric_limits<double>::infinity());
+    return std::bit_cast<double>(std::bit_cast<std::int64_t>(x) + (x > 0 ? 1 : -1));
+}
+// An end times an end, where 0 times an infinite end counts as 0 (the end is a limit).
+inline double Product(double x, double y) {
+    const double p = x * y;
+    return std::isnan(p) ? 0.0 : p;
+}
+}  // namespace detail
+
 // An enclosure in doubles, for the many small evaluations of a search over a box: each
 // operation rounds to nearest and moves both ends one unit outward, which holds the exact
 // result (the four operations and the square root round correctly). Some fifteen times
@@ -130,14 +150,27 @@ public:
     bool Valid() const { return !std::isnan(lo_) && !std::isnan(hi_); }
     const Coarse& value() const { return *this; }
 
+    static Coarse Outward(double lo, double hi) { return {detail::Down(lo), detail::Up(hi)}; }
+    // Any signs.
+    static Coarse Multiplied(const Coarse& x, const Coarse& y);
+    static Coarse Divided(const Coarse& x, const Coarse& y);
+
 private:
     double lo_ = std::numeric_limits<double>::quiet_NaN(), hi_ = std::numeric_limits<double>::quiet_NaN();
 };
 
-Coarse operator+(const Coarse& x, const Coarse& y);
-Coarse operator-(const Coarse& x, const Coarse& y);
-Coarse operator*(const Coarse& x, const Coarse& y);
-Coarse operator/(const Coarse& x, const Coarse& y);
+// Inline, with the ends of two enclosures above 0 (most of those of a triangle) taken directly.
+inline Coarse operator+(const Coarse& x, const Coarse& y) { return Coarse::Outward(x.lo() + y.lo(), x.hi() + y.hi()); }
+inline Coarse operator-(const Coarse& x, const Coarse& y) { return Coarse::Outward(x.lo() - y.hi(), x.hi() - y.lo()); }
+inline Coarse operator*(const Coarse& x, const Coarse& y) {
+    if (x.lo() > 0 && y.lo() > 0) return Coarse::Outward(x.lo() * y.lo(), x.hi() * y.hi());
+    return Coarse::Multiplied(x, y);
+}
+inline Coarse operator/(const Coarse& x, const Coarse& y) {
+    if (x.lo() > 0 && y.lo() > 0 && std::isfinite(y.hi()) && std::isfinite(x.hi()))
+        return Coarse::Outward(x.lo() / y.hi(), x.hi() / y.lo());
+    return Coarse::Divided(x, y);
+}
 inline Coarse operator*(long n, const Coarse& x) { return Coarse(n) * x; }
 inline Coarse operator-(long n, const Coarse& x) { return Coarse(n) - x; }
 Coarse Sqrt(const Coarse& x);
