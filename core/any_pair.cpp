@@ -235,11 +235,16 @@ Interval RootAt(RootKind kind, mpfr_srcptr p0, mpfr_srcptr target0) {
     if (const long double guess = FirstRoot(kind, mpfr_get_ld(p0, MPFR_RNDN), mpfr_get_ld(target0, MPFR_RNDN));
         std::isfinite(guess) && guess > 0) {
         mpfr_set_ld(x.get(), guess, MPFR_RNDN);
-        // The extended root holds about as many bits as 64 (the precision of the bounds' parts).
+        // The extended root holds about 64 bits, each Newton step twice as many: checked after
+        // each (one step reaches 128).
         if (bits <= 64)
             if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
-        for (int i = 0; i < 3 && NewtonStep(kind, p, target, x.get(), bits); ++i) {}
-        if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
+        for (int i = 0; i < 3; ++i) {
+            const bool moved = NewtonStep(kind, p, target, x.get(), bits);
+            if (bits <= 128 || !moved)
+                if (std::optional<Interval> around = Around(x.get(), sign, bits)) return std::move(*around);
+            if (!moved) break;
+        }
     }
     mpfr_set(x.get(), p0, MPFR_RNDN);
     bool haveLow = false, haveHigh = false, found = false;
@@ -506,11 +511,20 @@ namespace {
 constexpr mpfr_prec_t kFirstBits = 128;
 constexpr mpfr_prec_t kLastBits = 4096;
 
-// The twelve enclosures at a precision; the checks say whether the givens make a triangle.
+// The twelve enclosures at a precision, alpha and beta as their tangents where neither is
+// given (the arctangent waits until the checks, which say whether the givens make a triangle,
+// are decided: an isosceles triangle's givens may take several precisions).
 std::array<Interval, kQuantityCount> Compute(const any_pair::Route& route, const Measured& first,
                                              const Measured& second, any_pair::Checks& checks) {
     const std::optional<Interval> x = DecimalInterval(first.value), y = DecimalInterval(second.value);
-    return any_pair::Evaluate(route, *x, *y, checks);
+    return any_pair::Evaluate(route, *x, *y, checks, any_pair::Angles::Tangents);
+}
+// The angles in degrees from their tangents.
+void InDegrees(const any_pair::Route& route, std::array<Interval, kQuantityCount>& values) {
+    if (IsAngle(route.x) || IsAngle(route.y)) return;
+    Interval& alpha = values[any_pair::Index(Quantity::Alpha)];
+    alpha = enclosure::Atan2Deg(alpha, Interval(1));
+    values[any_pair::Index(Quantity::Beta)] = 90 - alpha;
 }
 
 std::string NoTriangleReason(const Measured& first, const Measured& second, const any_pair::Checks& checks) {
@@ -543,6 +557,7 @@ struct AnyPairTriangle::State {
                 any_pair::Checks checks;
                 finer.reset();
                 finer.emplace(Compute(route, first, second, checks));
+                InDegrees(route, *finer);
                 v = &(*finer)[any_pair::Index(quantity)];
             }
             auto lo = decide(v->lo()), hi = decide(v->hi());
@@ -610,6 +625,9 @@ AnyPairTriangle::Outcome AnyPairTriangle::Solve(const Measured& first, const Mea
                     state->values[i] = std::move(coarse);
                 }
             }
+            // At 128 bits: a text that needs more computes again.
+            const Precision first128(kFirstBits);
+            InDegrees(route, state->values);
             break;
         }
     }

@@ -138,7 +138,7 @@ Legs<T> FromHypotenuseAndHeight(const T& c, const T& height, Checks& checks, con
 // From alpha's sine and cosine, and c.
 template <class T>
 Legs<T> FromAngleAndHypotenuse(const std::pair<T, T>& alpha, const T& c) {
-    return {c * alpha.first, c * alpha.second};
+    return {c * alpha.first, c * alpha.second, c, c * alpha.first * alpha.second};
 }
 
 // The legs of the table's pair (x, y), each formula in a form that does not cancel.
@@ -155,8 +155,16 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             checks.Need((x - y).value(), true, "h must be shorter than a");
             return {x, x * y / Sqrt((x - y) * (x + y))};
         }
-        case Code(Q::A, Q::Alpha): return {x, x / TanDeg(y)};
-        case Code(Q::A, Q::Beta): return {x, x * TanDeg(y)};
+        // Where an angle is given, c and h come from it as directly as a and b: each then moves
+        // one way with each given, which c = √(a² + b²) and h = ab/c show only in small parts.
+        case Code(Q::A, Q::Alpha): {
+            const auto [sine, cosine] = SinCosDeg(y);
+            return {x, x * cosine / sine, x / sine, x * cosine};
+        }
+        case Code(Q::A, Q::Beta): {
+            const auto [sine, cosine] = SinCosDeg(y);
+            return {x, x * sine / cosine, x / cosine, x * sine};
+        }
         case Code(Q::A, Q::P):  // b = a·√(a² − p²) / p
             checks.Need((x - y).value(), true, "p must be shorter than a");
             return {x, x * Sqrt((x - y) * (x + y)) / y};
@@ -189,7 +197,7 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
             return FromHypotenuseAndHeight(x, two * y * (x + y) / x, checks, "r can be at most (√2 − 1)·c/2");
         case Code(Q::H, Q::Alpha): {
             const auto [sine, cosine] = SinCosDeg(y);
-            return {x / cosine, x / sine};
+            return {x / cosine, x / sine, x / (sine * cosine), x};
         }
         case Code(Q::H, Q::P): return FromSegments(y, x * x / y);
         case Code(Q::H, Q::Area):
@@ -204,17 +212,17 @@ Legs<T> TableLegs(Quantity qx, Quantity qy, const T& x, const T& y, Checks& chec
         case Code(Q::Alpha, Q::P): {  // p = a² / c = a·sin α
             const auto [sine, cosine] = SinCosDeg(x);
             const T a = y / sine;
-            return {a, a * cosine / sine};
+            return {a, a * cosine / sine, a / sine, y * cosine / sine};
         }
         case Code(Q::Alpha, Q::Q): {  // q = b·cos α
             const auto [sine, cosine] = SinCosDeg(x);
             const T b = y / cosine;
-            return {b * sine / cosine, b};
+            return {b * sine / cosine, b, b / cosine, y * sine / cosine};
         }
         case Code(Q::Alpha, Q::Area): {  // area = b²·tan α / 2
-            const T tangent = TanDeg(x);
-            const T b = Sqrt(two * y / tangent);
-            return {b * tangent, b};
+            const auto [sine, cosine] = SinCosDeg(x);
+            const T b = Sqrt(two * y * cosine / sine);
+            return {b * sine / cosine, b, b / cosine, b * sine};
         }
         case Code(Q::Alpha, Q::Perimeter): {
             const auto angle = SinCosDeg(x);

@@ -129,6 +129,7 @@ private:
         Interval x, y;
         int depth;
         Ends ends;
+        bool nearEdge = false;  // split off a part that reached the edge of the triangles
     };
     struct Corner {
         Interval x, y;
@@ -157,32 +158,30 @@ private:
     void Look(const Part& part) {
         ++looked_;
         const Interval &x = part.x, &y = part.y;
-        any_pair::Checks checks;
         // Which way each quantity moves needs no more than 64 bits; the corners have 128.
         const I cx = Narrow<I>(x), cy = Narrow<I>(y);
+        // Next to the edge of the triangles a part is first looked at without derivatives:
+        // most such parts are dropped or split again, which needs none.
+        if (part.nearEdge) {
+            any_pair::Checks checks;
+            const auto v = [&] {
+                const enclosure::Precision coarse(64);
+                return any_pair::Evaluate(route_, cx, cy, checks, any_pair::Angles::Tangents);
+            }();
+            if (checks.state <= 0) return Undecided(part, checks.state, v);
+        }
+        any_pair::Checks checks;
         const auto d = [&] {
             const enclosure::Precision coarse(64);
             return any_pair::Evaluate(route_, enclosure::BasicDifferential<I>(cx, 0),
                                       enclosure::BasicDifferential<I>(cy, 1), checks, any_pair::Angles::Tangents);
         }();
-        if (checks.state < 0) {
-            partWithout_ = true;
-            return;
-        }
+        if (checks.state <= 0) return Undecided(part, checks.state, d);
         Ends ends = part.ends;
         for (int e = 0; e < 2 * kQuantityCount; ++e)
             if ((ends >> e & 1U) && Within(e, d[QuantityOf(e)].v)) ends &= ~(Ends{1} << e);
         const bool flatX = Flat(x, 0), flatY = Flat(y, 1);
-        const bool canSplit = part.depth < kMaxDepth && looked_ + static_cast<int>(todo_.size()) + 4 <= kMaxParts;
-        if (checks.state == 0) {  // the part reaches the edge of the triangles
-            // Split on while it is unknown whether part of the box has no triangle.
-            if (ends == 0 && partWithout_) return;
-            if (canSplit) return Split(part, ends, !flatX, !flatY);
-            partWithout_ = true;
-            for (int e = 0; e < 2 * kQuantityCount; ++e)
-                if (ends >> e & 1U) Add(e, d[QuantityOf(e)].v);
-            return;
-        }
+        const bool canSplit = CanSplit(part);
         Ends split = 0;
         bool splitX = false, splitY = false;
         std::optional<std::array<I, kQuantityCount>> mid;
@@ -229,6 +228,29 @@ private:
         if (split) Split(part, split, splitX, splitY);
     }
 
+    bool CanSplit(const Part& part) const {
+        return part.depth < kMaxDepth && looked_ + static_cast<int>(todo_.size()) + 4 <= kMaxParts;
+    }
+
+    // A part without triangles is dropped; one that reaches the edge of the triangles is
+    // split, or where it may not be, gives the enclosures of the ends sought there.
+    template <class Value>
+    void Undecided(const Part& part, int state, const std::array<Value, kQuantityCount>& v) {
+        if (state < 0) {
+            partWithout_ = true;
+            return;
+        }
+        Ends ends = part.ends;
+        for (int e = 0; e < 2 * kQuantityCount; ++e)
+            if ((ends >> e & 1U) && Within(e, v[QuantityOf(e)].value())) ends &= ~(Ends{1} << e);
+        // Split on while it is unknown whether part of the box has no triangle.
+        if (ends == 0 && partWithout_) return;
+        if (CanSplit(part)) return Split(part, ends, !Flat(part.x, 0), !Flat(part.y, 1), true);
+        partWithout_ = true;
+        for (int e = 0; e < 2 * kQuantityCount; ++e)
+            if (ends >> e & 1U) Add(e, v[QuantityOf(e)].value());
+    }
+
     // Whether an enclosure of a quantity over a part lies within what is known of that end.
     bool Within(int end, const Interval& v) const {
         const Interval& known = result_[QuantityOf(end)];
@@ -244,11 +266,11 @@ private:
     }
 
     // Halves along each direction asked for (a direction without tolerance has none).
-    void Split(const Part& part, Ends ends, bool alongX, bool alongY) {
+    void Split(const Part& part, Ends ends, bool alongX, bool alongY, bool nearEdge = false) {
         const std::array<Interval, 2> xs = Halves(part.x, !alongX), ys = Halves(part.y, !alongY);
         const std::size_t nx = alongX ? 2 : 1, ny = alongY ? 2 : 1;
         for (std::size_t i = 0; i < nx; ++i)
-            for (std::size_t j = 0; j < ny; ++j) Push(xs[i], ys[j], part.depth + 1, ends);
+            for (std::size_t j = 0; j < ny; ++j) Push(xs[i], ys[j], part.depth + 1, ends, nearEdge);
     }
     static std::array<Interval, 2> Halves(const Interval& v, bool flat) {
         if (flat) return {v, v};
@@ -256,13 +278,13 @@ private:
         return {Interval(v.lo(), mid.lo()), Interval(mid.lo(), v.hi())};
     }
     // A part to look at; the ends sought there join those of the same part already waiting.
-    void Push(const Interval& x, const Interval& y, int depth, Ends ends) {
+    void Push(const Interval& x, const Interval& y, int depth, Ends ends, bool nearEdge = false) {
         for (Part& waiting : todo_)
             if (Same(waiting.x, x) && Same(waiting.y, y)) {
                 waiting.ends |= ends;
                 return;
             }
-        todo_.push_back({x, y, depth, ends});
+        todo_.push_back({x, y, depth, ends, nearEdge});
     }
     // Moves one end out to take in v (what no enclosure could be found for is 0 or ∞).
     void Add(int end, const Interval& v) {

@@ -58,7 +58,6 @@ Interval Sqrt(const Interval& x) {
     mpfi_interv_fr(clipped.get(), zero.lo(), x.hi());
     return Apply(mpfi_sqrt, clipped);
 }
-Interval TanDeg(const Interval& degrees) { return Apply(mpfi_tan, Radians(degrees)); }
 std::pair<Interval, Interval> SinCosDeg(const Interval& degrees) {
     const Interval radians = Radians(degrees);
     if (!degrees.Valid() || mpfr_sgn(degrees.lo()) < 0 || mpfr_cmp_ui(degrees.hi(), 90) > 0)
@@ -160,13 +159,6 @@ std::array<std::pair<Coarse, Coarse>, 2> SinCosEnds(const Coarse& degrees) {
 }
 }  // namespace
 
-Coarse TanDeg(const Coarse& degrees) {
-    if (!WithinRightAngle(degrees)) return Coarse(TanDeg(degrees.Wide()));
-    const auto [low, high] = SinCosEnds(degrees);
-    return {detail::Down(low.first.lo() / low.second.hi()), high.second.lo() > 0
-                                                                ? detail::Up(high.first.hi() / high.second.lo())
-                                                                : std::numeric_limits<double>::infinity()};
-}
 std::pair<Coarse, Coarse> SinCosDeg(const Coarse& degrees) {
     if (!WithinRightAngle(degrees)) {
         const auto [sine, cosine] = SinCosDeg(degrees.Wide());

@@ -105,7 +105,6 @@ Interval operator-(long n, const Interval& x);
 // Square root of the part of x that is not negative (0 where x lies wholly below 0): used
 // where a box of givens reaches past the edge of the triangles, which a check reports apart.
 Interval Sqrt(const Interval& x);
-Interval TanDeg(const Interval& degrees);
 // The sine and the cosine of one angle together.
 std::pair<Interval, Interval> SinCosDeg(const Interval& degrees);
 Interval Atan2Deg(const Interval& y, const Interval& x);  // degrees
@@ -160,22 +159,31 @@ private:
 };
 
 // Inline, with the ends of two enclosures above 0 (most of those of a triangle) taken directly.
-inline Coarse operator+(const Coarse& x, const Coarse& y) { return Coarse::Outward(x.lo() + y.lo(), x.hi() + y.hi()); }
-inline Coarse operator-(const Coarse& x, const Coarse& y) { return Coarse::Outward(x.lo() - y.hi(), x.hi() - y.lo()); }
+// An exact 0 stays one (a derivative that is 0 says the quantity does not move): a sum that
+// rounds to 0 is 0, and so is a product or quotient of 0.
+inline Coarse operator+(const Coarse& x, const Coarse& y) {
+    const double lo = x.lo() + y.lo(), hi = x.hi() + y.hi();
+    return {lo == 0 ? lo : detail::Down(lo), hi == 0 ? hi : detail::Up(hi)};
+}
+inline Coarse operator-(const Coarse& x, const Coarse& y) {
+    const double lo = x.lo() - y.hi(), hi = x.hi() - y.lo();
+    return {lo == 0 ? lo : detail::Down(lo), hi == 0 ? hi : detail::Up(hi)};
+}
 inline Coarse operator*(const Coarse& x, const Coarse& y) {
     if (x.lo() > 0 && y.lo() > 0) return Coarse::Outward(x.lo() * y.lo(), x.hi() * y.hi());
+    if ((x.lo() == 0 && x.hi() == 0 && y.Valid()) || (y.lo() == 0 && y.hi() == 0 && x.Valid())) return Coarse(0);
     return Coarse::Multiplied(x, y);
 }
 inline Coarse operator/(const Coarse& x, const Coarse& y) {
     if (x.lo() > 0 && y.lo() > 0 && std::isfinite(y.hi()) && std::isfinite(x.hi()))
         return Coarse::Outward(x.lo() / y.hi(), x.hi() / y.lo());
+    if (x.lo() == 0 && x.hi() == 0 && (y.lo() > 0 || y.hi() < 0)) return Coarse(0);
     return Coarse::Divided(x, y);
 }
 inline Coarse operator*(long n, const Coarse& x) { return Coarse(n) * x; }
 inline Coarse operator-(long n, const Coarse& x) { return Coarse(n) - x; }
 Coarse Sqrt(const Coarse& x);
-// Through Interval at the current precision: these are few in an evaluation.
-Coarse TanDeg(const Coarse& degrees);
+// From the ends of the angle within a right angle, else through Interval.
 std::pair<Coarse, Coarse> SinCosDeg(const Coarse& degrees);
 Coarse Atan2Deg(const Coarse& y, const Coarse& x);
 Coarse Intersect(const Coarse& x, const Coarse& y);
@@ -298,12 +306,6 @@ std::pair<BasicDifferential<I>, BasicDifferential<I>> SinCosDeg(const BasicDiffe
     const I unit = RadiansPerDegree<I>();
     const I sineSlope = cosine * unit, cosineSlope = 0 - sine * unit;
     return {detail::Chain(std::move(sine), sineSlope, degrees), detail::Chain(std::move(cosine), cosineSlope, degrees)};
-}
-template <class I>
-BasicDifferential<I> TanDeg(const BasicDifferential<I>& degrees) {
-    I t = TanDeg(degrees.v);
-    const I slope = (I(1) + t * t) * RadiansPerDegree<I>();
-    return detail::Chain(std::move(t), slope, degrees);
 }
 template <class I>
 BasicDifferential<I> Atan2Deg(const BasicDifferential<I>& y, const BasicDifferential<I>& x) {

@@ -1,0 +1,103 @@
+// Solving and bounds over a sweep of triangles and tolerances: every pair that fixes a
+// triangle, from five shapes (6-8-10, isosceles, nearly isosceles, legs 1:10 and 3:100), with
+// ±0.01 and with 0.01 %, 0.1 %, 1 %, 3 % and 10 % of each value. For each: the processor time
+// of solving with the twelve texts and of the bounds, the best of a few runs; then the median,
+// the slowest and how many take more than a millisecond.
+//   bounds_sweep [runs=5] [slowest shown=10]
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/bounds.h"
+
+using namespace trigolo;
+
+namespace {
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string Text(long double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Lg", digits, v);  // the C locale is in force here
+    return buf;
+}
+
+// The value of a quantity for the triangle with legs a and b.
+long double Of(Quantity q, long double a, long double b) {
+    const long double c = std::hypot(a, b), degrees = 180 / 3.14159265358979323846L;
+    switch (q) {
+        case Quantity::A: return a;
+        case Quantity::B: return b;
+        case Quantity::C: return c;
+        case Quantity::H: return a * b / c;
+        case Quantity::Alpha: return std::atan2(a, b) * degrees;
+        case Quantity::Beta: return std::atan2(b, a) * degrees;
+        case Quantity::P: return a * a / c;
+        case Quantity::Q: return b * b / c;
+        case Quantity::Area: return a * b / 2;
+        case Quantity::Perimeter: return a + b + c;
+        case Quantity::Inradius: return (a + b - c) / 2;
+        case Quantity::Circumradius: return c / 2;
+    }
+    return 0;
+}
+
+struct Case {
+    std::string name;
+    double seconds;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::size_t shown = argc > 2 ? static_cast<std::size_t>(std::atoi(argv[2])) : 10;
+    struct Shape {
+        long double a, b;
+        const char* name;
+    };
+    const Shape shapes[] = {
+        {6, 8, "6-8-10"}, {1, 1, "isosceles"}, {1, 1.05L, "nearly isosceles"}, {1, 10, "1:10"}, {3, 100, "3:100"}};
+    // A tolerance: absolute where above 0, else that fraction of each value.
+    const std::pair<const char*, long double> tolerances[] = {{"±0.01", 0.01}, {"0.01 %", -1e-4}, {"0.1 %", -1e-3},
+                                                              {"1 %", -1e-2},  {"3 %", -3e-2},    {"10 %", -1e-1}};
+    std::vector<Case> cases;
+    for (const Shape& shape : shapes) {
+        for (const auto& [toleranceName, tolerance] : tolerances) {
+            for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+                for (std::size_t j = i + 1; j < kQuantities.size(); ++j) {
+                    const Quantity x = kQuantities[i], y = kQuantities[j];
+                    if (KindOfPair(x, y) == PairKind::NeverDetermined) continue;
+                    const long double vx = Of(x, shape.a, shape.b), vy = Of(y, shape.a, shape.b);
+                    const Measured first{x, Text(vx, 8), Text(tolerance > 0 ? tolerance : -tolerance * vx, 2)};
+                    const Measured second{y, Text(vy, 8), Text(tolerance > 0 ? tolerance : -tolerance * vy, 2)};
+                    double best = INFINITY;
+                    for (int run = 0; run < runs; ++run) {
+                        const double start = ProcessorSeconds();
+                        const AnyPairTriangle::Outcome solved = AnyPairTriangle::Solve(first, second);
+                        if (solved.triangle)
+                            for (const Quantity q : kQuantities) static_cast<void>(solved.triangle->Fixed(q, 4));
+                        static_cast<void>(ToleranceBounds::Of(first, second));
+                        best = std::min(best, ProcessorSeconds() - start);
+                    }
+                    cases.push_back({std::string(shape.name) + ", " + toleranceName + ": " + QuantityName(x) + ", " +
+                                         QuantityName(y),
+                                     best});
+                }
+            }
+        }
+    }
+    std::sort(cases.begin(), cases.end(), [](const Case& l, const Case& r) { return l.seconds > r.seconds; });
+    const auto over = std::count_if(cases.begin(), cases.end(), [](const Case& c) { return c.seconds > 1e-3; });
+    std::printf("%zu triangles, solved and bounded: median %.0f µs, slowest %.0f µs, %ld over 1 ms\n", cases.size(),
+                cases[cases.size() / 2].seconds * 1e6, cases.front().seconds * 1e6, static_cast<long>(over));
+    for (std::size_t k = 0; k < std::min(shown, cases.size()); ++k)
+        std::printf("%8.0f µs  %s\n", cases[k].seconds * 1e6, cases[k].name.c_str());
+}
