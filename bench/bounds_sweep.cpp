@@ -2,8 +2,9 @@
 // triangle, from five shapes (6-8-10, isosceles, nearly isosceles, legs 1:10 and 3:100), with
 // ±0.01 and with 0.01 %, 0.1 %, 1 %, 3 % and 10 % of each value. For each: the processor time
 // of solving with the twelve texts and of the bounds, the best of a few runs; then the median,
-// the slowest and how many take more than a millisecond.
-//   bounds_sweep [runs=5] [slowest shown=10]
+// the slowest and how many take more than a millisecond. A shape and a tolerance, named as
+// printed, keep to those.
+//   bounds_sweep [runs=5] [slowest shown=10] [shape] [tolerance]
 #include <time.h>
 
 #include <algorithm>
@@ -69,8 +70,11 @@ int main(int argc, char** argv) {
     const std::pair<const char*, long double> tolerances[] = {{"±0.01", 0.01}, {"0.01 %", -1e-4}, {"0.1 %", -1e-3},
                                                               {"1 %", -1e-2},  {"3 %", -3e-2},    {"10 %", -1e-1}};
     std::vector<Case> cases;
+    const std::string onlyShape = argc > 3 ? argv[3] : "", onlyTolerance = argc > 4 ? argv[4] : "";
     for (const Shape& shape : shapes) {
+        if (!onlyShape.empty() && onlyShape != shape.name) continue;
         for (const auto& [toleranceName, tolerance] : tolerances) {
+            if (!onlyTolerance.empty() && onlyTolerance != toleranceName) continue;
             for (std::size_t i = 0; i < kQuantities.size(); ++i) {
                 for (std::size_t j = i + 1; j < kQuantities.size(); ++j) {
                     const Quantity x = kQuantities[i], y = kQuantities[j];
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (cases.empty()) return 1;
     std::sort(cases.begin(), cases.end(), [](const Case& l, const Case& r) { return l.seconds > r.seconds; });
     const auto over = std::count_if(cases.begin(), cases.end(), [](const Case& c) { return c.seconds > 1e-3; });
     std::printf("%zu triangles, solved and bounded: median %.0f µs, slowest %.0f µs, %ld over 1 ms\n", cases.size(),
