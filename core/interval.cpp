@@ -63,14 +63,16 @@ std::pair<Interval, Interval> SinCosDeg(const Interval& degrees) {
     if (!degrees.Valid() || mpfr_sgn(degrees.lo()) < 0 || mpfr_cmp_ui(degrees.hi(), 90) > 0)
         return {Apply(mpfi_sin, radians), Apply(mpfi_cos, radians)};
     // Within a right angle sin rises and cos falls: each end from one end of the radians,
-    // rounded to nearest and moved one unit outward.
+    // rounded to nearest and, unless exact (at 0), moved one unit outward.
     Interval sine, cosine;
-    mpfr_sin_cos(&sine.get()->left, &cosine.get()->right, radians.lo(), MPFR_RNDN);
-    mpfr_sin_cos(&sine.get()->right, &cosine.get()->left, radians.hi(), MPFR_RNDN);
-    mpfr_nextbelow(&sine.get()->left);
-    mpfr_nextabove(&sine.get()->right);
-    mpfr_nextbelow(&cosine.get()->left);
-    mpfr_nextabove(&cosine.get()->right);
+    if (mpfr_sin_cos(&sine.get()->left, &cosine.get()->right, radians.lo(), MPFR_RNDN) != 0) {
+        mpfr_nextbelow(&sine.get()->left);
+        mpfr_nextabove(&cosine.get()->right);
+    }
+    if (mpfr_sin_cos(&sine.get()->right, &cosine.get()->left, radians.hi(), MPFR_RNDN) != 0) {
+        mpfr_nextabove(&sine.get()->right);
+        mpfr_nextbelow(&cosine.get()->left);
+    }
     return {sine, cosine};
 }
 Interval Atan2Deg(const Interval& y, const Interval& x) { return Apply(mpfi_atan2, y, x) / DegreeInRadians(); }

@@ -131,6 +131,69 @@ TEST(BoundsTest, BoxesThatReachPastTheTriangles) {
     }
 }
 
+TEST(BoundsTest, BoxesAroundALeastOrGreatestValueInside) {
+    struct Row {
+        GridGiven x, y;
+    };
+    // Near the isosceles triangle c, h, area and perimeter are least where a = b, inside the box.
+    const Row rows[] = {
+        {GridGiven(Quantity::Alpha, 45, 0.001, 10), GridGiven(Quantity::Inradius, 0.29289322, 0.001, 10)},
+        {GridGiven(Quantity::P, 0.70710678, 0.01, 10), GridGiven(Quantity::Inradius, 0.29289322, 0.01, 10)},
+        {GridGiven(Quantity::Beta, 45, 0.03, 10), GridGiven(Quantity::Perimeter, 3.4142136, 0.03, 10)},
+    };
+    for (const Row& row : rows) {
+        const ToleranceBounds::Outcome outcome = ToleranceBounds::Of(row.x.Given(), row.y.Given());
+        ASSERT_TRUE(outcome.bounds);
+        EXPECT_FALSE(outcome.bounds->PartWithoutTriangle());
+        EXPECT_EQ(CheckGrid(row.x, row.y), 441);
+    }
+}
+
+// Far from 1 the parts are looked at in MPFI instead of doubles: the bounds hold, and where
+// every quantity is monotone they are the corners' values to the last place of an extended.
+TEST(BoundsTest, FarFromOneTheBoundsHold) {
+    for (const long double scale : {1e-200L, 1e200L}) {
+        struct Row {
+            GridGiven x, y;
+            bool monotone;
+        };
+        const Row rows[] = {
+            {GridGiven(Quantity::A, 3 * scale, 0.01, 3), GridGiven(Quantity::B, 4 * scale, 0.01, 3), true},
+            {GridGiven(Quantity::Alpha, 30, 0.01, 3), GridGiven(Quantity::C, 5 * scale, 0.01, 3), true},
+            {GridGiven(Quantity::P, 0.70710678 * scale, 0.01, 3),
+             GridGiven(Quantity::Inradius, 0.29289322 * scale, 0.01, 3), false},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.x.Given().value + ", " + row.y.Given().value);
+            const ToleranceBounds::Outcome outcome = ToleranceBounds::Of(row.x.Given(), row.y.Given());
+            ASSERT_TRUE(outcome.bounds);
+            EXPECT_FALSE(outcome.bounds->PartWithoutTriangle());
+            std::array<long double, kQuantityCount> low, high;
+            low.fill(INFINITY), high.fill(-INFINITY);
+            for (const std::string& px : row.x.points) {
+                for (const std::string& py : row.y.points) {
+                    const AnyPairTriangle::Outcome point =
+                        AnyPairTriangle::Solve({row.x.quantity, px, ""}, {row.y.quantity, py, ""});
+                    ASSERT_TRUE(point.triangle);
+                    for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+                        const Extended v = point.triangle->Value(kQuantities[i]);
+                        EXPECT_LE(outcome.bounds->Lower(kQuantities[i]), v) << QuantityName(kQuantities[i]);
+                        EXPECT_GE(outcome.bounds->Upper(kQuantities[i]), v) << QuantityName(kQuantities[i]);
+                        low[i] = std::min(low[i], v), high[i] = std::max(high[i], v);
+                    }
+                }
+            }
+            if (!row.monotone) continue;
+            for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+                EXPECT_LE(low[i] - outcome.bounds->Lower(kQuantities[i]), low[i] * 1e-17L)
+                    << QuantityName(kQuantities[i]);
+                EXPECT_LE(outcome.bounds->Upper(kQuantities[i]) - high[i], high[i] * 1e-17L)
+                    << QuantityName(kQuantities[i]);
+            }
+        }
+    }
+}
+
 TEST(BoundsTest, WithoutTolerancesTheBoundsAreTheValue) {
     const ToleranceBounds::Outcome outcome = ToleranceBounds::Of({Quantity::P, "3.6", ""}, {Quantity::Q, "6.4", "0"});
     ASSERT_TRUE(outcome.bounds);

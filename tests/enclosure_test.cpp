@@ -1,0 +1,85 @@
+// Enclosures in doubles, which the bounds' search works in: each operation holds the exact
+// result, checked against MPFI at 256 bits on the same ends, for ends of either sign, 0,
+// tiny, huge and infinite ones; a given angle's sine and cosine against MPFR's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "core/interval.h"
+
+namespace trigolo::enclosure {
+namespace {
+
+// Whether c holds every number that wide holds (c holding no number says nothing, and holds).
+bool Holds(const Coarse& c, const Interval& wide) {
+    if (!c.Valid() || !wide.Valid()) return true;
+    return mpfr_cmp_d(wide.lo(), c.lo()) >= 0 && mpfr_cmp_d(wide.hi(), c.hi()) <= 0;
+}
+
+std::string Text(const Coarse& c) { return "[" + std::to_string(c.lo()) + ", " + std::to_string(c.hi()) + "]"; }
+
+TEST(EnclosureTest, DoublesHoldTheExactResults) {
+    const Precision fine(256);
+    std::mt19937_64 random(28);
+    std::uniform_int_distribution<int> kind(0, 9), exponent(-40, 40);
+    std::uniform_real_distribution<double> mantissa(1, 2);
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto end = [&]() -> double {
+        switch (kind(random)) {
+            case 0: return 0;
+            case 1: return random() % 2 ? 1e-310 : -1e-310;  // below the normal doubles
+            case 2: return random() % 2 ? 1e300 : -1e300;
+            case 3: return random() % 2 ? inf : -inf;
+            default: return (random() % 3 ? 1 : -1) * std::ldexp(mantissa(random), exponent(random));
+        }
+    };
+    for (int n = 0; n < 20000; ++n) {
+        double a = end(), b = end(), c = end(), d = end();
+        if (a > b) std::swap(a, b);
+        if (c > d) std::swap(c, d);
+        if (std::isinf(a) && a == b) continue;  // an interval holds a number
+        if (std::isinf(c) && c == d) continue;
+        const Coarse x(a, b), y(c, d);
+        const Interval wx = x.Wide(), wy = y.Wide();
+        SCOPED_TRACE(Text(x) + " and " + Text(y));
+        EXPECT_TRUE(Holds(x + y, wx + wy));
+        EXPECT_TRUE(Holds(x - y, wx - wy));
+        EXPECT_TRUE(Holds(x * y, wx * wy));
+        EXPECT_TRUE(Holds(x / y, wx / wy));
+        EXPECT_TRUE(Holds(Sqrt(x), Sqrt(wx)));
+    }
+    // An exact 0 stays one: a derivative that is 0 says the quantity does not move.
+    const Coarse zero(0), some(-3, 7);
+    for (const Coarse& r : {zero * some, some * zero, zero / Coarse(2, 5), zero + zero, zero - zero}) {
+        EXPECT_EQ(r.lo(), 0);
+        EXPECT_EQ(r.hi(), 0);
+    }
+}
+
+TEST(EnclosureTest, SineAndCosineOfAnAngleHoldMpfrs) {
+    const Precision fine(256);
+    std::mt19937_64 random(45);
+    std::uniform_real_distribution<double> degrees(0, 90);
+    for (int n = 0; n < 2000; ++n) {
+        double a = n == 0 ? 0 : degrees(random), b = n == 1 ? 90 : degrees(random);
+        if (n % 3 == 0) b = a;  // an angle, as a corner has it
+        if (a > b) std::swap(a, b);
+        const Coarse angle(a, b);
+        const auto [sine, cosine] = SinCosDeg(angle);
+        const auto [fineSine, fineCosine] = SinCosDeg(angle.Wide());
+        SCOPED_TRACE(Text(angle));
+        EXPECT_TRUE(Holds(sine, fineSine));
+        EXPECT_TRUE(Holds(cosine, fineCosine));
+        // Within a few units of the last place: the search's derivatives come from them.
+        EXPECT_LE(sine.hi() - sine.lo(),
+                  std::sin(b * std::numbers::pi / 180) - std::sin(a * std::numbers::pi / 180) + 1e-14);
+    }
+}
+
+}  // namespace
+}  // namespace trigolo::enclosure
